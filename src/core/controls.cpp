@@ -1,0 +1,151 @@
+#include "controls.h"
+
+#include "form.h"
+#include "letters.h"
+
+namespace quorble {
+
+Control::Control(Form& owner, std::string name, Layout layout)
+    : Name(std::move(name)), Design(layout), owner_(owner) {
+    watch(Enabled);
+    watch(Visible);
+    watch(TabStop);
+    owner_.add(this);
+}
+
+void Control::SetFocus() { owner_.focus(this); }
+
+bool Control::Focused() const { return owner_.focused() == this; }
+
+Label::Label(Form& owner, std::string name, Layout layout, std::string caption)
+    : Control(owner, std::move(name), layout), Caption(std::move(caption)) {
+    watch(Caption);
+}
+
+Button::Button(Form& owner, std::string name, Layout layout, std::string caption)
+    : Control(owner, std::move(name), layout), Caption(std::move(caption)) {
+    TabStop.init(true);
+    watch(Caption);
+}
+
+void Button::Click() {
+    if (Enabled && OnClick)
+        OnClick();
+}
+
+void Button::keyReleased(bool) { Click(); }
+
+void Button::mouseReleased() { Click(); }
+
+CheckBox::CheckBox(Form& owner, std::string name, Layout layout, std::string caption,
+                   bool checked)
+    : Control(owner, std::move(name), layout), Caption(std::move(caption)), Checked(checked) {
+    watch(Caption);
+    Checked.onChanged([this] {
+        notify();
+        fireChange();
+    });
+}
+
+void CheckBox::keyReleased(bool enter) {
+    if (!enter && Enabled)
+        Checked = !Checked;
+}
+
+void CheckBox::mouseReleased() {
+    if (Enabled)
+        Checked = !Checked;
+}
+
+RadioButton::RadioButton(Form& owner, RadioGroup& group, std::string name, Layout layout,
+                         std::string caption, bool checked)
+    : CheckBox(owner, std::move(name), layout, std::move(caption), checked), group_(group) {
+    group_.buttons.push_back(this);
+    TabStop.init(checked);
+    Checked.onChanged([this] {
+        notify();
+        if (Checked)
+            for (RadioButton* other : group_.buttons)
+                if (other != this && other->Checked)
+                    other->Checked = false;
+        TabStop = Checked.get();
+        fireChange();
+    });
+}
+
+void RadioButton::keyReleased(bool enter) {
+    if (!enter && Enabled)
+        Checked = true;
+}
+
+void RadioButton::mouseReleased() {
+    if (Enabled)
+        Checked = true;
+}
+
+Edit::Edit(Form& owner, std::string name, Layout layout) : Control(owner, std::move(name), layout) {
+    watch(Text);
+    watch(ReadOnly);
+    watch(Color);
+    watch(Font.Color);
+    watch(Font.Style);
+}
+
+void Edit::receiveChar(const std::string& c) {
+    if (ReadOnly || !Enabled || c.empty())
+        return;
+    std::string text = Text;
+    if (c == "\b") {
+        // Backspace takes the last character.
+        std::size_t last = 0;
+        for (std::size_t p = 0; p < text.size(); p += charAt(text, p).size())
+            last = p;
+        if (!text.empty())
+            text.erase(last);
+        Text = text;
+        return;
+    }
+    auto lead = static_cast<unsigned char>(c.front());
+    if (lead < 32 || lead == 127)
+        return; // control characters type nothing
+    if (NumbersOnly && !(lead >= '0' && lead <= '9'))
+        return;
+    std::size_t chars = 0;
+    forEachChar(text, [&](std::string_view) { ++chars; });
+    if (MaxLength > 0 && chars >= static_cast<std::size_t>(MaxLength))
+        return;
+    Text = text + std::string(charAt(c, 0));
+}
+
+void Edit::keyReleased(bool enter) {
+    if (enter)
+        fireEditingDone();
+}
+
+void Edit::focusLost() { fireEditingDone(); }
+
+MenuItem::MenuItem(std::string name, std::string caption, bool checked)
+    : Name(std::move(name)), Caption(std::move(caption)), Checked(checked) {
+    auto notify = [this] {
+        if (Changed)
+            Changed();
+    };
+    Caption.onChanged(notify);
+    Checked.onChanged(notify);
+    Enabled.onChanged(notify);
+}
+
+void MenuItem::Click() {
+    if (Enabled && OnClick)
+        OnClick();
+}
+
+PopupNotifier::PopupNotifier(std::string title, std::string text, unsigned color)
+    : Title(std::move(title)), Text(std::move(text)), Color(color) {
+    Visible.onChanged([this] {
+        if (Changed)
+            Changed();
+    });
+}
+
+} // namespace quorble

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "property.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quorble {
+
+class Form;
+
+enum TColor { clForm, clDefault, clRed, clFuchsia };
+enum TFontStyle { fsRegular, fsBold };
+enum TAlignment { taLeftJustify, taRightJustify };
+
+// Where a control sits and how its text looks, as designed; the front end builds from it.
+struct Layout {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    int FontHeight = 0; // pixels; 0 keeps the window's font
+    bool FontBold = false;
+    int TabOrder = -1; // -1: the control never takes the focus
+};
+
+// A named control of a window. Assigning its properties raises none of its events, except
+// `Checked` on check boxes and radio buttons. `Changed` tells the front end to repaint it.
+class Control {
+public:
+    Control(Form& owner, std::string name, Layout layout);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string Name;
+    const Layout Design;
+    Property<bool> Enabled{true};
+    Property<bool> Visible{true};
+    Property<bool> TabStop{false};
+
+    // Gives this control the keyboard focus at once, as if the player had moved it there.
+    void SetFocus();
+    bool Focused() const;
+    bool canFocus() const { return Design.TabOrder >= 0 && Enabled && Visible; }
+
+    std::function<void()> Changed;
+
+    // Player input reaching this control (through its window, which previews keys).
+    virtual void receiveChar(const std::string&) {}
+    virtual void keyReleased(bool /*enter*/) {}
+    virtual void mouseReleased() {}
+    virtual void focusLost() {}
+
+protected:
+    template <typename T>
+    void watch(Property<T>& p) {
+        p.onChanged([this] { notify(); });
+    }
+    void notify() {
+        if (Changed)
+            Changed();
+    }
+    Form& owner_;
+};
+
+class Label : public Control {
+public:
+    Label(Form& owner, std::string name, Layout layout, std::string caption);
+    Property<std::string> Caption;
+};
+
+class Button : public Control {
+public:
+    Button(Form& owner, std::string name, Layout layout, std::string caption);
+    Property<std::string> Caption;
+    std::function<void()> OnClick;
+    void Click();
+    void keyReleased(bool enter) override;
+    void mouseReleased() override;
+};
+
+// Check boxes and radio buttons: `OnChange` runs inside an assignment to `Checked` that
+// really changes it, before the assignment returns.
+class CheckBox : public Control {
+public:
+    CheckBox(Form& owner, std::string name, Layout layout, std::string caption, bool checked);
+    Property<std::string> Caption;
+    Property<bool> Checked;
+    std::function<void()> OnChange;
+    void keyReleased(bool enter) override;
+    void mouseReleased() override;
+
+protected:
+    void fireChange() {
+        if (OnChange)
+            OnChange();
+    }
+};
+
+class RadioButton;
+struct RadioGroup {
+    std::vector<RadioButton*> buttons;
+};
+
+// Checking one button of a group unchecks the one that was checked; that one's OnChange
+// runs first. Each button's TabStop follows its check just before its OnChange.
+class RadioButton : public CheckBox {
+public:
+    RadioButton(Form& owner, RadioGroup& group, std::string name, Layout layout,
+                std::string caption, bool checked);
+    void keyReleased(bool enter) override;
+    void mouseReleased() override;
+
+private:
+    RadioGroup& group_;
+};
+
+struct TFont {
+    Property<TColor> Color{clDefault};
+    Property<TFontStyle> Style{fsRegular};
+};
+
+class Edit : public Control {
+public:
+    Edit(Form& owner, std::string name, Layout layout);
+    Property<std::string> Text;
+    Property<bool> ReadOnly{false};
+    Property<TColor> Color{clDefault};
+    TFont Font;
+    TAlignment Alignment = taLeftJustify;
+    int MaxLength = 0; // characters; 0 = no limit
+    bool NumbersOnly = false;
+    std::function<void()> OnEditingDone;
+
+    // What the field does with one typed character (digits only, length limit, Backspace).
+    void receiveChar(const std::string& c) override;
+    void keyReleased(bool enter) override;
+    void focusLost() override;
+    void fireEditingDone() {
+        if (OnEditingDone)
+            OnEditingDone();
+    }
+};
+
+// A menu item does not take the focus; checking it from code only moves the check mark.
+class MenuItem {
+public:
+    MenuItem(std::string name, std::string caption, bool checked = false);
+    MenuItem(const MenuItem&) = delete;
+    MenuItem& operator=(const MenuItem&) = delete;
+
+    const std::string Name;
+    Property<std::string> Caption;
+    Property<bool> Checked;
+    Property<bool> Enabled{true};
+    std::vector<MenuItem*> Items; // a submenu, when not empty
+    std::function<void()> OnClick;
+    std::function<void()> Changed;
+    void Click();
+};
+
+// A small popup that shows a title and a text until it is closed.
+class PopupNotifier {
+public:
+    PopupNotifier(std::string title, std::string text, unsigned color);
+    const std::string Title;
+    const std::string Text;
+    const unsigned Color; // 0xBBGGRR
+    Property<bool> Visible{false};
+    std::function<void()> Changed;
+};
+
+} // namespace quorble

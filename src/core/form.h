@@ -1,0 +1,70 @@
+#pragma once
+
+#include "controls.h"
+#include "property.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quorble {
+
+enum class Key { Space, Enter, Backspace, Escape, Tab, ShiftTab };
+
+// A window of controls with the keyboard rules the game relies on: key preview, focus,
+// Tab order, and Space or Enter on a focused push button. The front end forwards the
+// player's input here; tests drive the same entry points without a screen.
+class Form {
+public:
+    Form(std::string caption, int clientWidth, int clientHeight, int left, int top);
+    virtual ~Form() = default;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string Caption;
+    const int ClientWidth;
+    const int ClientHeight;
+    const int Left;
+    const int Top;
+
+    // Every typed character passes through here first. What it leaves in the string is
+    // what the focused control receives; an empty string means nothing.
+    std::function<void(std::string& UTF8Key)> OnUTF8KeyPress;
+    std::function<void()> FocusChanged;
+
+    // Whether this is the active window; a length field reports editing done on losing the
+    // focus only then.
+    bool Active = true;
+
+    const std::vector<Control*>& controls() const { return controls_; }
+    Control* focused() const { return focused_; }
+
+    // Moves the keyboard focus; the control losing it behaves as on any loss of focus.
+    void focus(Control* control);
+
+    // --- player input ---
+    // Runs the key preview on one typed character and returns what the focused control gets.
+    std::string previewChar(std::string utf8);
+    // A character typed on the keyboard: preview, then the focused control.
+    void typeChar(const std::string& utf8);
+    // Each UTF-8 character of `text` typed in turn.
+    void typeText(const std::string& text);
+    // A key pressed and released: Space and Enter type their character first.
+    void pressKey(Key key);
+    // Mouse down takes the focus, mouse up acts.
+    void mouseDown(Control& control);
+    void mouseUp(Control& control);
+    void click(Control& control);
+    void chooseMenu(MenuItem& item);
+    // Moves the focus to the next or previous tab stop that can take it, wrapping round.
+    void tab(bool backwards);
+
+private:
+    friend class Control;
+    void add(Control* control);
+
+    std::vector<Control*> controls_; // in tab order
+    Control* focused_ = nullptr;
+};
+
+} // namespace quorble

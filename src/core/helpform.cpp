@@ -1,0 +1,21 @@
+#include "helpform.h"
+
+namespace quorble {
+
+THelpForm::THelpForm()
+    : Form("Quorble Help", 1017, 560, 448, 149), HelpText(*this, "HelpText", {10, 10, 998, 486, 12, false, 0}),
+      ButtonClose(*this, "ButtonClose", {933, 520, 75, 25, 0, false, 1}, "Close") {
+    HelpText.ReadOnly.init(true);
+    HelpText.Text.init(helpText());
+    ButtonClose.OnClick = [this] { ButtonCloseClick(); };
+}
+
+void THelpForm::Show() {
+    Visible = true;
+    if (OnActivate)
+        OnActivate();
+}
+
+void THelpForm::ButtonCloseClick() { Visible = false; }
+
+} // namespace quorble

@@ -1,0 +1,45 @@
+#include "letters.h"
+
+namespace quorble {
+
+bool IsAsciiLetter(unsigned char byte) {
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+}
+
+std::size_t charWidth(unsigned char lead) {
+    if (lead < 0xC0)
+        return 1;
+    if (lead < 0xE0)
+        return 2;
+    if (lead < 0xF0)
+        return 3;
+    return 4;
+}
+
+std::string_view charAt(std::string_view word, std::size_t pos) {
+    return word.substr(pos, charWidth(static_cast<unsigned char>(word[pos])));
+}
+
+bool isShownAsIs(std::string_view character) {
+    auto lead = static_cast<unsigned char>(character.front());
+    return lead < 128 && !IsAsciiLetter(lead);
+}
+
+std::size_t LetterCount(std::string_view word) {
+    std::size_t count = 0;
+    forEachChar(word, [&](std::string_view c) {
+        if (!isShownAsIs(c))
+            ++count;
+    });
+    return count;
+}
+
+std::string asciiFold(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + ('a' - 'A'));
+    return folded;
+}
+
+} // namespace quorble

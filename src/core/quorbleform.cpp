@@ -1,0 +1,407 @@
+#include "quorbleform.h"
+
+#include "accents.h"
+#include "errors.h"
+#include "lengthfield.h"
+#include "letters.h"
+
+#include <chrono>
+
+namespace quorble {
+
+namespace {
+
+constexpr int Px = 13; // font height of the option and word controls
+
+Layout at(int left, int top, int width, int height, int tabOrder = -1, int font = Px,
+          bool bold = false) {
+    return Layout{left, top, width, height, font, bold, tabOrder};
+}
+
+std::uint32_t millisecondsSinceBoot() {
+    // The steady clock counts from boot on the platforms the game runs on.
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    return static_cast<std::uint32_t>(ms.count());
+}
+
+} // namespace
+
+std::string maskOf(const std::string& word) {
+    std::string mask;
+    forEachChar(word, [&](std::string_view c) { mask += isShownAsIs(c) ? c : "-"; });
+    return mask;
+}
+
+TQuorbleForm::TQuorbleForm()
+    : Form("Quorble \"Guess the word\"", 451, 506, 299, 131),
+      StaticText1(*this, "StaticText1", at(16, 24, 115, 24, -1, Px, true), "Game options:"),
+      Language1(*this, Languages, "Language1", at(16, 88, 69, 23, 7), " English", false),
+      Language2(*this, Languages, "Language2", at(118, 88, 66, 23, 0), " French", false),
+      Language3(*this, Languages, "Language3", at(216, 88, 74, 23, 1), " German", false),
+      Language4(*this, Languages, "Language4", at(320, 88, 117, 23, 6), " Luxembourgish", true),
+      WordClass1(*this, "WordClass1", at(16, 168, 66, 23, 3), " Nouns", true),
+      WordClass2(*this, "WordClass2", at(118, 168, 62, 23, 4), " Verbs", false),
+      WordClass3(*this, "WordClass3", at(216, 168, 86, 23, 5), " Adjectives", false),
+      WordLengthMin(*this, "WordLengthMin", at(88, 248, 32, 25, 8)),
+      WordLengthMax(*this, "WordLengthMax", at(216, 248, 32, 25, 9)),
+      LabelWord(*this, "LabelWord", at(16, 296, 89, 17), "Word to guess:"),
+      WordToGuess(*this, "WordToGuess", at(16, 328, 232, 25, 10)),
+      Attempts(*this, "Attempts", at(320, 328, 64, 25, 13)),
+      Letters(*this, "Letters", at(16, 408, 368, 25, 12)),
+      ButtonStart(*this, "ButtonStart", at(16, 464, 75, 25, 11, 0), "Start"),
+      ButtonSolve(*this, "ButtonSolve", at(144, 464, 75, 25, 14, 0), "Solve"),
+      Label1(*this, "Label1", at(16, 56, 57, 17), "Language"),
+      Label2(*this, "Label2", at(16, 136, 77, 17), "Word classes"),
+      Label3(*this, "Label3", at(16, 216, 72, 17), "Word length"),
+      Label4(*this, "Label4", at(16, 252, 54, 17), "Minimum"),
+      Label5(*this, "Label5", at(144, 252, 57, 17), "Maximum"),
+      Label7(*this, "Label7", at(16, 376, 91, 17), "Letters entered:"),
+      Label8(*this, "Label8", at(320, 296, 55, 17), "Attempts:"),
+      AboutNotifier("About Quorble", "Quorble \"Guess the word\", version 1.0 (2017)", 14483455) {
+    MenuGame.Items = {&GameNew, &GameReset, &GameExit};
+    SettingsAccents.Items = {&AccentsEnable, &AccentsDisable, &AccentsTransform};
+    MenuSettings.Items = {&SettingsLetters, &SettingsFirst, &SettingsAccents};
+    MenuHelp.Items = {&HelpHelp, &HelpAbout};
+    MainMenu1 = {&MenuGame, &MenuSettings, &MenuHelp};
+
+    for (Edit* length : {&WordLengthMin, &WordLengthMax}) {
+        length->Text.init("0");
+        length->Alignment = taRightJustify;
+        length->MaxLength = 2;
+        length->NumbersOnly = true;
+    }
+    WordToGuess.Text.init(" ");
+    for (Edit* shown : {&WordToGuess, &Attempts, &Letters}) {
+        shown->ReadOnly.init(true);
+        shown->Color.init(clForm);
+    }
+    Attempts.Alignment = taRightJustify;
+    ButtonSolve.Enabled.init(false);
+
+    OnUTF8KeyPress = [this](std::string& key) { FormUTF8KeyPress(key); };
+    Language1.OnChange = [this] { Language1Change(); };
+    Language2.OnChange = [this] { Language2Change(); };
+    Language3.OnChange = [this] { Language3Change(); };
+    Language4.OnChange = [this] { Language4Change(); };
+    WordClass1.OnChange = [this] { WordClass1Change(); };
+    WordClass2.OnChange = [this] { WordClass2Change(); };
+    WordClass3.OnChange = [this] { WordClass3Change(); };
+    WordLengthMin.OnEditingDone = [this] { WordLengthMinEditingDone(); };
+    WordLengthMax.OnEditingDone = [this] { WordLengthMaxEditingDone(); };
+    ButtonStart.OnClick = [this] { ButtonStartClick(); };
+    ButtonSolve.OnClick = [this] { ButtonSolveClick(); };
+    GameNew.OnClick = [this] { GameNewClick(); };
+    GameReset.OnClick = [this] { GameResetClick(); };
+    GameExit.OnClick = [this] { GameExitClick(); };
+    SettingsLetters.OnClick = [this] { SettingsLettersClick(); };
+    SettingsFirst.OnClick = [this] { SettingsFirstClick(); };
+    AccentsEnable.OnClick = [this] { AccentsEnableClick(); };
+    AccentsDisable.OnClick = [this] { AccentsDisableClick(); };
+    AccentsTransform.OnClick = [this] { AccentsTransformClick(); };
+    HelpHelp.OnClick = [this] { HelpHelpClick(); };
+    HelpAbout.OnClick = [this] { HelpAboutClick(); };
+}
+
+// ---------------------------------------------------------------- start-up and exit
+
+void TQuorbleForm::FormCreate() {
+    Randomize(millisecondsSinceBoot());
+    ResetGame();
+}
+
+void TQuorbleForm::GameExitClick() {
+    if (OnClose)
+        OnClose();
+}
+
+// ---------------------------------------------------------------- options and reset
+
+void TQuorbleForm::ResetGame() {
+    SettingsLetters.Checked = true;
+    Letters.Visible = true;
+    SettingsFirst.Checked = false;
+    AccentsEnable.Checked = true;
+    AccentsDisable.Checked = false;
+    AccentsTransform.Checked = false;
+    GameLanguage = 'L';
+    UseNouns = true;
+    UseVerbs = false;
+    UseAdjectives = false;
+    MinLength = 0;
+    MaxLength = 0;
+    ShowOptions();
+    NewGame();
+}
+
+void TQuorbleForm::setOptionsEnabled(bool enabled) {
+    for (Control* option : std::initializer_list<Control*>{
+             &Language1, &Language2, &Language3, &Language4, &WordClass1, &WordClass2,
+             &WordClass3, &WordLengthMin, &WordLengthMax})
+        option->Enabled = enabled;
+}
+
+void TQuorbleForm::NewGame() {
+    setOptionsEnabled(true);
+    LabelWord.Caption = "Word to guess:";
+    WordToGuess.Color = clForm;
+    WordToGuess.Font.Color = clDefault;
+    WordToGuess.Text = "";
+    Attempts.Text = "";
+    Letters.Text = "";
+    ButtonStart.Caption = "Start";
+    ButtonStart.Enabled = true;
+    ButtonSolve.Caption = "Solve";
+    ButtonSolve.Enabled = false;
+    GuessingActive = false;
+}
+
+void TQuorbleForm::ShowOptions() {
+    switch (GameLanguage) {
+    case 'E':
+        Language1.Checked = true;
+        break;
+    case 'F':
+        Language2.Checked = true;
+        break;
+    case 'G':
+        Language3.Checked = true;
+        break;
+    case 'L':
+        Language4.Checked = true;
+        break;
+    default:
+        break;
+    }
+    for (RadioButton* language : Languages.buttons)
+        language->TabStop = false;
+    WordClass1.Checked = UseNouns;
+    WordClass2.Checked = UseVerbs;
+    WordClass3.Checked = UseAdjectives;
+    WordLengthMin.Text = std::to_string(MinLength);
+    WordLengthMax.Text = std::to_string(MaxLength);
+}
+
+void TQuorbleForm::languageChanged(RadioButton& button, char code) {
+    GameLanguage = code;
+    button.TabStop = false;
+}
+
+void TQuorbleForm::Language1Change() { languageChanged(Language1, 'E'); }
+void TQuorbleForm::Language2Change() { languageChanged(Language2, 'F'); }
+void TQuorbleForm::Language3Change() { languageChanged(Language3, 'G'); }
+void TQuorbleForm::Language4Change() { languageChanged(Language4, 'L'); }
+
+void TQuorbleForm::WordClass1Change() { UseNouns = WordClass1.Checked; }
+void TQuorbleForm::WordClass2Change() { UseVerbs = WordClass2.Checked; }
+void TQuorbleForm::WordClass3Change() { UseAdjectives = WordClass3.Checked; }
+
+void TQuorbleForm::WordLengthMinEditingDone() { MinLength = parseWordLength(WordLengthMin.Text); }
+void TQuorbleForm::WordLengthMaxEditingDone() { MaxLength = parseWordLength(WordLengthMax.Text); }
+
+void TQuorbleForm::GameNewClick() { NewGame(); }
+void TQuorbleForm::GameResetClick() { ResetGame(); }
+
+void TQuorbleForm::SettingsLettersClick() {
+    bool show = !SettingsLetters.Checked;
+    SettingsLetters.Checked = show;
+    Letters.Visible = show;
+}
+
+void TQuorbleForm::SettingsFirstClick() { SettingsFirst.Checked = !SettingsFirst.Checked; }
+
+// ---------------------------------------------------------------- word table
+
+void TQuorbleForm::LoadWords() {
+    std::string classes;
+    if (UseNouns)
+        classes += 'n';
+    if (UseVerbs)
+        classes += 'v';
+    if (UseAdjectives)
+        classes += 'a';
+    std::uint16_t count = 0;
+    for (char wordClass : classes) {
+        FilePtr file = openWordFile(wordFileName(GameLanguage, wordClass), WordFolders);
+        ReadWordFile(file.get(), WordList, count, LengthFilter{MinLength, MaxLength});
+    }
+    WordCount = count;
+    WordsLeft = WordCount;
+}
+
+// ---------------------------------------------------------------- accent modes
+
+void TQuorbleForm::setAccentMode(MenuItem& chosen) {
+    if (chosen.Checked)
+        return;
+    for (MenuItem* item : {&AccentsEnable, &AccentsDisable, &AccentsTransform})
+        if (item != &chosen)
+            item->Checked = false;
+    chosen.Checked = true;
+    CountWordsLeft();
+}
+
+void TQuorbleForm::AccentsEnableClick() { setAccentMode(AccentsEnable); }
+void TQuorbleForm::AccentsDisableClick() { setAccentMode(AccentsDisable); }
+void TQuorbleForm::AccentsTransformClick() { setAccentMode(AccentsTransform); }
+
+void TQuorbleForm::CountWordsLeft() {
+    WordsLeft = 0;
+    for (std::size_t n = 1; n <= WordCount; ++n) {
+        const std::string& word = WordList[n];
+        if (word.empty())
+            continue;
+        if (AccentsDisable.Checked && !passesDisableTest(word))
+            continue;
+        ++WordsLeft;
+    }
+}
+
+// ---------------------------------------------------------------- drawing a word
+
+void TQuorbleForm::ButtonStartClick() {
+    if (ButtonStart.Caption == "Start") {
+        WordToGuess.ReadOnly = true;
+        ShowOptions();
+        LoadWords();
+        CountWordsLeft();
+    }
+    if (WordsLeft > 0) {
+        setOptionsEnabled(false);
+        std::uniform_int_distribution<int> position(0, WordCount - 1);
+        std::size_t n = 0;
+        for (;;) {
+            n = static_cast<std::size_t>(position(random_) + 1);
+            std::string& entry = WordList[n];
+            if (entry.empty())
+                continue;
+            if (AccentsDisable.Checked && !passesDisableTest(entry))
+                continue;
+            if (AccentsTransform.Checked)
+                entry = transliterate(entry);
+            break;
+        }
+        CurrentWord = WordList[n];
+        MaskedWord = maskOf(CurrentWord);
+        if (SettingsFirst.Checked)
+            MaskedWord.replace(0, 1, charAt(CurrentWord, 0));
+        LabelWord.Caption = "Word to guess [" + std::to_string(WordsLeft) + "]";
+        WordList[n].clear();
+        --WordsLeft;
+        WordToGuess.Color = clForm;
+        WordToGuess.Font.Color = clDefault;
+        WordToGuess.Font.Style = fsRegular;
+        WordToGuess.Text = MaskedWord;
+        AttemptCount = 0;
+        Attempts.Text = "0";
+        Letters.Text = "";
+        ButtonStart.Caption = "Next";
+        ButtonStart.Enabled = false;
+        ButtonSolve.Enabled = true;
+        ButtonSolve.SetFocus();
+        GuessingActive = true;
+    } else if (WordCount > 0) {
+        WordToGuess.Font.Color = clFuchsia;
+        WordToGuess.Text = "All words done!";
+        Attempts.Text = "";
+        Letters.Text = "";
+    } else {
+        WordToGuess.Font.Color = clRed;
+        WordToGuess.Text = "No words found!";
+    }
+}
+
+// ---------------------------------------------------------------- letter guessing
+
+void TQuorbleForm::wordSolved() {
+    WordToGuess.Font.Style = fsBold;
+    ButtonStart.Enabled = true;
+    ButtonStart.SetFocus();
+    ButtonSolve.Enabled = false;
+    GuessingActive = false;
+}
+
+void TQuorbleForm::FormUTF8KeyPress(std::string& UTF8Key) {
+    if (!GuessingActive || UTF8Key.empty())
+        return;
+    UTF8Key = asciiFold(UTF8Key);
+    const std::string& key = UTF8Key;
+    ++AttemptCount;
+
+    // Only a whole character can be listed or found; anything else is just an attempt.
+    const bool wholeCharacter = charAt(key, 0).size() == key.size() &&
+                                charWidth(static_cast<unsigned char>(key[0])) == key.size();
+    std::string letters = Letters.Text;
+    if (wholeCharacter) {
+        // Each entry of the list is one character followed by one blank.
+        bool isNew = true;
+        for (std::size_t p = 0; p < letters.size() && isNew;) {
+            std::string_view entry = charAt(letters, p);
+            isNew = entry != key;
+            p += entry.size() + 1;
+        }
+        if (isNew) {
+            letters += key + " ";
+            std::string revealed;
+            std::size_t j = 0;
+            forEachChar(CurrentWord, [&](std::string_view c) {
+                std::string_view shown = j < MaskedWord.size() ? charAt(MaskedWord, j) : "";
+                j += shown.size();
+                revealed += asciiFold(c) == key ? c : shown;
+            });
+            MaskedWord = revealed;
+        }
+    }
+    Letters.Text = letters;
+    Attempts.Text = std::to_string(AttemptCount);
+    WordToGuess.Text = MaskedWord;
+    if (asciiFold(CurrentWord) == asciiFold(MaskedWord))
+        wordSolved();
+}
+
+// ---------------------------------------------------------------- whole-word solving
+
+void TQuorbleForm::ButtonSolveClick() {
+    if (ButtonSolve.Caption == "Solve") {
+        GuessingActive = false;
+        WordToGuess.ReadOnly = false;
+        WordToGuess.Color = clDefault;
+        WordToGuess.SetFocus();
+        ButtonSolve.Caption = "Check";
+        SavedMask = MaskedWord;
+        return;
+    }
+    ++AttemptCount;
+    Attempts.Text = std::to_string(AttemptCount);
+    MaskedWord = WordToGuess.Text;
+    if (asciiFold(CurrentWord) == asciiFold(MaskedWord)) {
+        WordToGuess.Text = CurrentWord;
+        WordToGuess.Font.Style = fsBold;
+        ButtonStart.Enabled = true;
+        ButtonSolve.Caption = "Solve";
+        ButtonSolve.Enabled = false;
+        ButtonStart.SetFocus();
+    } else {
+        MaskedWord = SavedMask;
+        WordToGuess.Text = MaskedWord;
+        GuessingActive = true;
+        WordToGuess.ReadOnly = true;
+        WordToGuess.Color = clForm;
+        ButtonSolve.Caption = "Solve";
+        ButtonSolve.SetFocus();
+    }
+}
+
+// ---------------------------------------------------------------- help and about
+
+void TQuorbleForm::HelpHelpClick() {
+    if (HelpForm)
+        HelpForm->Show();
+}
+
+void TQuorbleForm::HelpAboutClick() {
+    if (!AboutNotifier.Visible)
+        AboutNotifier.Visible = true;
+}
+
+} // namespace quorble

@@ -1,0 +1,130 @@
+#pragma once
+
+// The game is one window model, TQuorbleForm: the main window's named controls
+// (plain C++ objects with the properties and events of real widgets) together with the
+// game's state and its handlers. Handlers change the game only through these controls
+// and the state below, exactly as they would on a screen. The Qt front end builds the
+// real window from this model and binds each widget to its control both ways: player
+// input goes into the model's entry points (clicks, typed characters, focus moves), and
+// every property change comes back out through the controls' `Changed` hooks. The model is
+// the one truth, and tests drive it directly, with no screen. Failures the game does not
+// handle are GameError exceptions; they end the handler and are shown by the caller.
+
+#include "controls.h"
+#include "form.h"
+#include "helpform.h"
+#include "wordfile.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace quorble {
+
+class TQuorbleForm : public Form {
+public:
+    TQuorbleForm();
+
+    // --- menu ---
+    MenuItem GameNew{"GameNew", "New"};
+    MenuItem GameReset{"GameReset", "Reset"};
+    MenuItem GameExit{"GameExit", "Exit"};
+    MenuItem MenuGame{"MenuGame", "Game"};
+    MenuItem HelpHelp{"HelpHelp", "Help"};
+    MenuItem HelpAbout{"HelpAbout", "About"};
+    MenuItem MenuHelp{"MenuHelp", "Help"};
+    MenuItem SettingsLetters{"SettingsLetters", "Show letters used", true};
+    MenuItem SettingsFirst{"SettingsFirst", "Show first letter"};
+    MenuItem AccentsEnable{"AccentsEnable", "Enable", true};
+    MenuItem AccentsDisable{"AccentsDisable", "Disable"};
+    MenuItem AccentsTransform{"AccentsTransform", "Transform"};
+    MenuItem SettingsAccents{"SettingsAccents", "Accents/umlauts"};
+    MenuItem MenuSettings{"MenuSettings", "Settings"};
+    std::vector<MenuItem*> MainMenu1; // the menu bar, in order
+
+    // --- controls ---
+    Label StaticText1;
+    RadioGroup Languages;
+    RadioButton Language1, Language2, Language3, Language4;
+    CheckBox WordClass1, WordClass2, WordClass3;
+    Edit WordLengthMin, WordLengthMax;
+    Label LabelWord;
+    Edit WordToGuess, Attempts, Letters;
+    Button ButtonStart, ButtonSolve;
+    Label Label1, Label2, Label3, Label4, Label5, Label7, Label8;
+    PopupNotifier AboutNotifier;
+
+    // --- game state ---
+    char GameLanguage = 0;
+    bool UseNouns = false;
+    bool UseVerbs = false;
+    bool UseAdjectives = false;
+    int MinLength = 0;
+    int MaxLength = 0;
+
+    WordTable WordList;
+    std::uint16_t WordCount = 0;
+    std::uint16_t WordsLeft = 0;
+
+    std::string CurrentWord;
+    std::string MaskedWord;
+    std::string SavedMask;
+    unsigned long AttemptCount = 0;
+    bool GuessingActive = false;
+
+    // Folders searched, in order, for a word file not found in the current directory.
+    std::vector<std::string> WordFolders;
+    // The help window, once it exists.
+    THelpForm* HelpForm = nullptr;
+    // Closing the main window ends the program; the front end does the closing.
+    std::function<void()> OnClose;
+
+    // --- handlers ---
+    void FormCreate();
+    void FormUTF8KeyPress(std::string& UTF8Key);
+    void Language1Change();
+    void Language2Change();
+    void Language3Change();
+    void Language4Change();
+    void WordClass1Change();
+    void WordClass2Change();
+    void WordClass3Change();
+    void WordLengthMinEditingDone();
+    void WordLengthMaxEditingDone();
+    void ButtonStartClick();
+    void ButtonSolveClick();
+    void GameNewClick();
+    void GameResetClick();
+    void GameExitClick();
+    void SettingsLettersClick();
+    void SettingsFirstClick();
+    void AccentsEnableClick();
+    void AccentsDisableClick();
+    void AccentsTransformClick();
+    void HelpHelpClick();
+    void HelpAboutClick();
+
+    // --- procedures ---
+    void ResetGame();
+    void NewGame();
+    void ShowOptions();
+    void LoadWords();
+    void CountWordsLeft();
+
+    // The generator is seeded once, by FormCreate; tests may seed it again.
+    void Randomize(std::uint32_t seed) { random_.seed(seed); }
+
+private:
+    void languageChanged(RadioButton& button, char code);
+    void setAccentMode(MenuItem& chosen);
+    void setOptionsEnabled(bool enabled);
+    void wordSolved();
+
+    std::mt19937 random_;
+};
+
+// The masked form of a word: one "-" per letter, other ASCII characters as they stand.
+std::string maskOf(const std::string& word);
+
+} // namespace quorble
