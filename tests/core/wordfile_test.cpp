@@ -1,0 +1,256 @@
+#include "errors.h"
+#include "quorbleform.h"
+#include "scratchdir.h"
+#include "wordfile.h"
+
+#include <gtest/gtest.h>
+#include "rowname.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+using namespace quorble;
+
+namespace {
+
+std::vector<std::string> readAll(const std::string& bytes, LengthFilter filter = {}) {
+    ScratchDir dir;
+    dir.write("L_n.txt", bytes);
+    WordTable table;
+    std::uint16_t count = 0;
+    FilePtr file = openWordFile("L_n.txt", {});
+    ReadWordFile(file.get(), table, count, filter);
+    std::vector<std::string> words;
+    for (std::size_t n = 1; n <= count; ++n)
+        words.push_back(table[n]);
+    return words;
+}
+
+using Words = std::vector<std::string>;
+
+} // namespace
+
+struct FileCase {
+    const char* name;
+    std::string bytes;
+    Words words;
+    LengthFilter filter{};
+};
+
+class WordFileTest : public testing::TestWithParam<FileCase> {};
+
+TEST_P(WordFileTest, ReadsTheWordsOfTheFile) {
+    EXPECT_EQ(readAll(GetParam().bytes, GetParam().filter), GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WordFileTest,
+    testing::Values(
+        FileCase{"lf", "Haus\nMaus\n", {"Haus", "Maus"}},
+        FileCase{"crlf", "Haus\r\nMaus\r\n", {"Haus", "Maus"}},
+        FileCase{"lone_cr", "Haus\rMaus\r", {"Haus", "Maus"}},
+        FileCase{"mixed_ends", "Haus\r\nMaus\rLaus\nBaus", {"Haus", "Maus", "Laus", "Baus"}},
+        FileCase{"empty_lines_skipped", "\n\nHaus\n\r\n\rMaus\n\n", {"Haus", "Maus"}},
+        FileCase{"lf_cr_is_an_empty_line", "Haus\n\rMaus", {"Haus", "Maus"}},
+        FileCase{"no_final_line_end", "Haus\n\nMaus", {"Haus", "Maus"}},
+        FileCase{"byte_26_ends_the_data", "Haus\nMa\x1Aus\nLaus\n", {"Haus", "Ma"}},
+        FileCase{"byte_26_first", "\x1AHaus\n", {}},
+        FileCase{"bom_skipped", "\xEF\xBB\xBFHaus\nMaus\n", {"Haus", "Maus"}},
+        FileCase{"bom_only", "\xEF\xBB\xBF", {}},
+        FileCase{"bom_later_kept", "Haus\n\xEF\xBB\xBFMaus\n", {"Haus", "\xEF\xBB\xBFMaus"}},
+        FileCase{"blanks_kept", "Haus \n Maus\n \n\tx\n", {"Haus ", " Maus", " ", "\tx"}},
+        FileCase{"duplicates_kept", "Haus\nHaus\n", {"Haus", "Haus"}},
+        FileCase{"bytes_kept", "K\xC3\xA4se\n\xFF\xFE\n", {"K\xC3\xA4se", "\xFF\xFE"}},
+        FileCase{"empty_file", "", {}},
+        FileCase{"min_4", "Haus\nEi\n", {"Haus"}, {4, 0}},
+        FileCase{"max_3", "Haus\nEi\n", {"Ei"}, {0, 3}},
+        FileCase{"min_above_max", "Haus\nEi\n", {}, {5, 4}},
+        FileCase{"umlaut_counts_once", "K\xC3\xA4se\n", {"K\xC3\xA4se"}, {0, 4}},
+        FileCase{"hyphen_not_counted", "arc-en-ciel\n", {"arc-en-ciel"}, {9, 9}},
+        FileCase{"long_line_rejected", std::string(200000, 'x') + "\nEi\n", {"Ei"}, {0, 3}}),
+    RowName{});
+
+TEST(WordFile, ALongLineIsReadWholeAcrossTheBuffer) {
+    std::string longWord(300000, 'q');
+    EXPECT_EQ(readAll("a\r" + longWord + "\r\nb"), (Words{"a", longWord, "b"}));
+}
+
+TEST(WordFile, ACrLfSplitByTheBufferIsOneLineEnd) {
+    for (std::size_t at : {65535u, 65536u, 65537u}) {
+        std::string first(at - 1, 'a');
+        EXPECT_EQ(readAll(first + "\r\nb\n"), (Words{first, "b"})) << at;
+    }
+}
+
+TEST(WordFile, StopsAtAThousandWords) {
+    std::string bytes;
+    for (int i = 0; i < 1200; ++i)
+        bytes += "w" + std::to_string(i) + "\n";
+    Words words = readAll(bytes);
+    ASSERT_EQ(words.size(), 1000u);
+    EXPECT_EQ(words.back(), "w999");
+}
+
+struct ErrorCase {
+    const char* name;
+    std::function<void(const ScratchDir&)> prepare;
+    std::string message;
+};
+
+class WordFileErrorTest : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(WordFileErrorTest, NamesTheCause) {
+    ScratchDir dir;
+    GetParam().prepare(dir);
+    try {
+        FilePtr file = openWordFile("L_n.txt", {});
+        WordTable table;
+        std::uint16_t count = 0;
+        ReadWordFile(file.get(), table, count, {});
+        FAIL() << "no error";
+    } catch (const GameError& e) {
+        EXPECT_EQ(std::string(e.what()), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, WordFileErrorTest,
+    testing::Values(
+        ErrorCase{"missing", [](const ScratchDir&) {}, "File not found"},
+        ErrorCase{"folder", [](const ScratchDir& d) { std::filesystem::create_directory(d.path() / "L_n.txt"); },
+                  "Access denied"},
+        ErrorCase{"dangling_link",
+                  [](const ScratchDir& d) { std::filesystem::create_symlink(d.path() / "nowhere/x", d.path() / "L_n.txt"); },
+                  "File not found"},
+        ErrorCase{"link_loop",
+                  [](const ScratchDir& d) { std::filesystem::create_symlink(d.path() / "L_n.txt", d.path() / "L_n.txt"); },
+                  "Too many levels of symbolic links"}),
+    RowName{});
+
+TEST(WordFile, TooManyOpenFiles) {
+    ScratchDir dir;
+    dir.write("L_n.txt", "Haus\n");
+    rlimit saved{};
+    getrlimit(RLIMIT_NOFILE, &saved);
+    std::vector<FilePtr> held;
+    rlimit low = saved;
+    low.rlim_cur = 16;
+    setrlimit(RLIMIT_NOFILE, &low);
+    std::string message;
+    try {
+        for (int i = 0; i < 32; ++i)
+            held.push_back(openWordFile("L_n.txt", {}));
+    } catch (const GameError& e) {
+        message = e.what();
+    }
+    held.clear();
+    setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(message, "Too many open files");
+}
+
+TEST(WordFile, UnknownErrorNumbersAreZeroPadded) {
+    EXPECT_EQ(ioErrorMessage(4321), "Unknown Run-Time error : 4321");
+    EXPECT_EQ(ioErrorMessage(0x7FFF0), "Unknown Run-Time error : 524272");
+    EXPECT_EQ(ioErrorMessage(EIO), "Input/output error");
+}
+
+TEST(WordFile, TheCurrentDirectoryWinsOverTheWordFolders) {
+    ScratchDir own;
+    own.write("G_n.txt", "Mine\n");
+    ScratchDir shipped; // now the current directory
+    std::filesystem::create_directory(shipped.path() / "words");
+    std::ofstream(shipped.path() / "words" / "G_n.txt") << "Shipped\n";
+    std::ofstream(shipped.path() / "words" / "G_v.txt") << "gehen\n";
+    std::ofstream("G_n.txt") << "Local\n";
+    std::vector<std::string> folders{(own.path() / "missing").string(),
+                                     (shipped.path() / "words").string()};
+
+    auto firstWord = [&](char cls) {
+        FilePtr file = openWordFile(wordFileName('G', cls), folders);
+        WordTable table;
+        std::uint16_t count = 0;
+        ReadWordFile(file.get(), table, count, {});
+        return table[1];
+    };
+    EXPECT_EQ(firstWord('n'), "Local");
+    EXPECT_EQ(firstWord('v'), "gehen");
+    try {
+        firstWord('a');
+        FAIL() << "no error";
+    } catch (const GameError& e) {
+        EXPECT_EQ(std::string(e.what()), "File not found");
+        EXPECT_NE(e.detail().find("G_a.txt"), std::string::npos);
+        EXPECT_NE(e.detail().find(folders[1]), std::string::npos);
+    }
+}
+
+// The table across files, as Start loads it.
+class LoadWordsTest : public testing::Test {
+protected:
+    LoadWordsTest() { form.FormCreate(); }
+    ScratchDir dir;
+    TQuorbleForm form;
+};
+
+TEST_F(LoadWordsTest, ReadsTheClassesInOrderWithOneCounter) {
+    dir.write("F_n.txt", "chat\nchien\n");
+    dir.write("F_v.txt", "aller\n");
+    dir.write("F_a.txt", "beau\n");
+    form.GameLanguage = 'F';
+    form.UseVerbs = form.UseAdjectives = true;
+    form.LoadWords();
+    ASSERT_EQ(form.WordCount, 4);
+    EXPECT_EQ(form.WordsLeft, 4);
+    EXPECT_EQ(form.WordList[1], "chat");
+    EXPECT_EQ(form.WordList[3], "aller");
+    EXPECT_EQ(form.WordList[4], "beau");
+}
+
+TEST_F(LoadWordsTest, AThousandNounsLeaveNoRoomForVerbsButTheVerbFileIsStillOpened) {
+    std::string nouns;
+    for (int i = 0; i < 1200; ++i)
+        nouns += "n" + std::to_string(i) + "\n";
+    dir.write("L_n.txt", nouns);
+    form.UseVerbs = true;
+    EXPECT_THROW(form.LoadWords(), GameError); // L_v.txt is missing
+    dir.write("L_v.txt", "goen\n");
+    form.LoadWords();
+    EXPECT_EQ(form.WordCount, 1000);
+    EXPECT_EQ(form.WordList[1000], "n999");
+}
+
+TEST_F(LoadWordsTest, AMissingSecondFileKeepsTheCountsButNotTheOldEntries) {
+    dir.write("L_n.txt", "Haus\nMaus\nLaus\n");
+    form.LoadWords();
+    dir.write("L_n.txt", "Ee\n");
+    form.UseVerbs = true;
+    try {
+        form.LoadWords();
+        FAIL() << "no error";
+    } catch (const GameError& e) {
+        EXPECT_STREQ(e.what(), "File not found");
+    }
+    EXPECT_EQ(form.WordCount, 3);
+    EXPECT_EQ(form.WordsLeft, 3);
+    EXPECT_EQ(form.WordList[1], "Ee");
+    EXPECT_EQ(form.WordList[2], "Maus");
+}
+
+TEST_F(LoadWordsTest, ASmallerLoadLeavesTheEntriesAboveItAlone) {
+    dir.write("L_n.txt", "a1\na2\na3\na4\n");
+    form.LoadWords();
+    dir.write("L_n.txt", "b1\n");
+    form.LoadWords();
+    EXPECT_EQ(form.WordCount, 1);
+    EXPECT_EQ(form.WordList[1], "b1");
+    EXPECT_EQ(form.WordList[2], "a2");
+}
+
+TEST_F(LoadWordsTest, NoClassReadsNoFile) {
+    form.UseNouns = false;
+    form.LoadWords(); // no file exists, so opening any would fail
+    EXPECT_EQ(form.WordCount, 0);
+}
