@@ -101,6 +101,12 @@ else
         /*) [ -x "$root$program" ] || fail "Exec names $program, which the package does not install" ;;
         *) [ -x "$root/usr/bin/$program" ] || fail "Exec names $program, which is not in /usr/bin" ;;
     esac
+    # The main category Game and one of its registered subcategories, so that menus file the
+    # program with the games.
+    categories=$(desktop_key Categories "$desktop" | tr ';' '\n')
+    echo "$categories" | grep -Fxq Game || fail "Categories does not include Game"
+    echo "$categories" | grep -Exq 'ActionGame|AdventureGame|ArcadeGame|BoardGame|BlocksGame|CardGame|KidsGame|LogicGame|RolePlaying|Shooter|Simulation|SportsGame|StrategyGame' \
+        || fail "Categories names no game subcategory"
     icon=$(desktop_key Icon "$desktop")
     [ "$icon" = "$app_id" ] || fail "Icon is '$icon', expected the application id $app_id"
 fi

@@ -22,11 +22,14 @@ for url in $urls; do
         "$prefix"*) path=${url#"$prefix"} ;;
         *) echo "FAIL: $url does not point into the repository's main branch"; status=1; continue ;;
     esac
-    if [ -f "$source_dir/$path" ]; then
-        echo "ok: $path"
-    else
+    if [ ! -f "$source_dir/$path" ]; then
         echo "FAIL: $url names $path, which is not in the tree"
         status=1
+    elif [ "$(od -An -tx1 -N8 "$source_dir/$path" | tr -d ' \n')" != 89504e470d0a1a0a ]; then
+        echo "FAIL: $path is not a PNG image"
+        status=1
+    else
+        echo "ok: $path"
     fi
 done
 exit $status
