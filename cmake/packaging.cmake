@@ -47,11 +47,13 @@ set(CPACK_PACKAGE_VENDOR "The Quorble developers")
 set(CPACK_PACKAGE_CONTACT "${QUORBLE_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word-guessing game: uncover a hidden word letter by letter")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Quorble draws a word at random and shows it as a row of hyphens, one for each letter. \
-Type letters to uncover every place where they occur, or type the whole word at once and \
-have it checked. Words come in English, French, German and Luxembourgish, as nouns, verbs \
-and adjectives, with optional length limits.")
+# Kept in lines under 80 columns, as Debian's control files want them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+       "Quorble draws a word at random and shows it as a row of hyphens, one for"
+       "each letter. Type letters to uncover every place where they occur, or type"
+       "the whole word at once and have it checked. Words come in English, French,"
+       "German and Luxembourgish, as nouns, verbs and adjectives, with optional"
+       "length limits.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/quorble/quorble")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Quorble")
 set(CPACK_PACKAGE_EXECUTABLES "quorble" "Quorble")
