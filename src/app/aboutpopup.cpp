@@ -1,0 +1,86 @@
+#include "aboutpopup.h"
+
+#include "controls.h"
+#include "guard.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QToolButton>
+
+namespace quorble::ui {
+
+namespace {
+
+// The model keeps colours as 0xBBGGRR.
+QColor fromBgr(unsigned bgr) {
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+constexpr int Margin = 10;
+constexpr int CloseSize = 18;
+
+} // namespace
+
+AboutPopup::AboutPopup(PopupNotifier& model, GameGuard& guard, QWidget* parent)
+    // A tool-tip window has no frame and no taskbar entry, stays on top and is never
+    // activated, on X11 (bypassing the window manager) and on the offscreen platform alike.
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowDoesNotAcceptFocus),
+      model_(model), guard_(guard), title_(new QLabel(this)), text_(new QLabel(this)),
+      closeButton_(new QToolButton(this)) {
+    setObjectName(QStringLiteral("AboutNotifier"));
+    // Showing it must not take the activation from the main window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSize(Width, Height);
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, fromBgr(model_.Color));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    QFont bold = font();
+    bold.setBold(true);
+    title_->setFont(bold);
+    title_->setText(QString::fromStdString(model_.Title));
+    title_->setGeometry(Margin, Margin, Width - 2 * Margin - CloseSize, CloseSize);
+
+    // Plain text: the quotation marks and anything else stand as they are.
+    text_->setTextFormat(Qt::PlainText);
+    text_->setText(QString::fromStdString(model_.Text));
+    text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int textTop = Margin + CloseSize + 6;
+    text_->setGeometry(Margin, textTop, Width - 2 * Margin, Height - textTop - Margin);
+
+    closeButton_->setObjectName(QStringLiteral("AboutClose"));
+    closeButton_->setText(QStringLiteral("\u00D7"));
+    closeButton_->setToolTip(QStringLiteral("Close"));
+    closeButton_->setAutoRaise(true);
+    closeButton_->setFocusPolicy(Qt::NoFocus);
+    closeButton_->setGeometry(Width - CloseSize - 4, 4, CloseSize, CloseSize);
+    connect(closeButton_, &QToolButton::clicked, this,
+            [this] { guard_.run([this] { model_.Visible = false; }); });
+
+    model_.Changed = [this] { showModelVisibility(); };
+    showModelVisibility();
+}
+
+AboutPopup::~AboutPopup() { model_.Changed = nullptr; }
+
+void AboutPopup::showModelVisibility() {
+    if (model_.Visible) {
+        // The top-left corner of the screen, whatever the main window's place.
+        QScreen* screen = QGuiApplication::primaryScreen();
+        move(screen ? screen->geometry().topLeft() : QPoint(0, 0));
+        show();
+    } else {
+        hide();
+    }
+}
+
+} // namespace quorble::ui

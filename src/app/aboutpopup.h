@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QToolButton;
+
+namespace quorble {
+class PopupNotifier;
+}
+
+namespace quorble::ui {
+
+class GameGuard;
+
+// The About popup on screen, the view of the core's PopupNotifier: a small frameless
+// window at the screen's top-left corner that stays on top and never takes the focus, so
+// that typed letters still reach the game while it is shown. It stays until closed.
+class AboutPopup : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Width = 325;
+    static constexpr int Height = 110;
+
+    AboutPopup(PopupNotifier& model, GameGuard& guard, QWidget* parent = nullptr);
+    ~AboutPopup() override;
+
+    QLabel* title() const { return title_; }
+    QLabel* text() const { return text_; }
+    QToolButton* closeButton() const { return closeButton_; }
+
+private:
+    void showModelVisibility();
+
+    PopupNotifier& model_;
+    GameGuard& guard_;
+    QLabel* title_;
+    QLabel* text_;
+    QToolButton* closeButton_;
+};
+
+} // namespace quorble::ui

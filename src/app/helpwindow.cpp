@@ -1,0 +1,85 @@
+#include "helpwindow.h"
+
+#include "buttons.h"
+#include "guard.h"
+#include "helpform.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+
+namespace quorble::ui {
+
+namespace {
+
+// The help text was laid out for a Windows monospace face; elsewhere the system's own
+// fixed-width font stands in at the same character height.
+QFont helpFont(int pixelHeight) {
+    QFont font = QFontDatabase::families().contains(QStringLiteral("Consolas"))
+                     ? QFont(QStringLiteral("Consolas"))
+                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+void place(QWidget* widget, const Layout& at) {
+    widget->setGeometry(at.Left, at.Top, at.Width, at.Height);
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(THelpForm& model, GameGuard& guard, QWidget* parent)
+    : QWidget(parent, Qt::Window), model_(model), guard_(guard),
+      helpText_(new QPlainTextEdit(this)), closeButton_(new PushButton(this)) {
+    setObjectName(QStringLiteral("HelpForm"));
+    setWindowTitle(QString::fromStdString(model_.Caption));
+    // Only the main window's closing ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // Placed without a layout, so the controls keep their places when the window is resized.
+    resize(model_.ClientWidth, model_.ClientHeight);
+    move(model_.Left, model_.Top);
+
+    const Edit& text = model_.HelpText;
+    helpText_->setObjectName(QString::fromStdString(text.Name));
+    place(helpText_, text.Design);
+    helpText_->setFont(helpFont(text.Design.FontHeight));
+    helpText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    helpText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    helpText_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    helpText_->setReadOnly(text.ReadOnly);
+    helpText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A click may focus the text for selecting with the keyboard; Tab never stops there.
+    helpText_->setFocusPolicy(Qt::ClickFocus);
+    helpText_->setPlainText(QString::fromStdString(text.Text));
+
+    const Button& button = model_.ButtonClose;
+    closeButton_->setObjectName(QString::fromStdString(button.Name));
+    place(closeButton_, button.Design);
+    closeButton_->setText(QString::fromStdString(button.Caption));
+    closeButton_->setFocusPolicy(Qt::StrongFocus);
+    connect(closeButton_, &QPushButton::clicked, this,
+            [this] { guard_.run([this] { model_.ButtonCloseClick(); }); });
+
+    model_.Visible.onChanged([this] { showModelVisibility(); });
+    model_.OnActivate = [this] {
+        raise();
+        activateWindow();
+    };
+    showModelVisibility();
+}
+
+HelpWindow::~HelpWindow() {
+    // The model outlives its view only at shutdown; leave it no hooks into a dead widget.
+    model_.Visible.onChanged(nullptr);
+    model_.OnActivate = nullptr;
+}
+
+void HelpWindow::showModelVisibility() { setVisible(model_.Visible); }
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+    // The close box does what Close does: the window is hidden, never destroyed.
+    guard_.run([this] { model_.ButtonCloseClick(); });
+    event->accept();
+}
+
+} // namespace quorble::ui

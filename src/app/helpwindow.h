@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace quorble {
+class THelpForm;
+}
+
+namespace quorble::ui {
+
+class GameGuard;
+class PushButton;
+
+// The help window on screen, the view of the core's THelpForm. It is built once and only
+// ever hidden, so that it comes back with the place, size and scroll position it had.
+// Closing it never ends the program.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    HelpWindow(THelpForm& model, GameGuard& guard, QWidget* parent = nullptr);
+    ~HelpWindow() override;
+
+    QPlainTextEdit* helpText() const { return helpText_; }
+    PushButton* closeButton() const { return closeButton_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showModelVisibility();
+
+    THelpForm& model_;
+    GameGuard& guard_;
+    QPlainTextEdit* helpText_;
+    PushButton* closeButton_;
+};
+
+} // namespace quorble::ui
