@@ -1,0 +1,261 @@
+// Loads large generated word files whose lines the length filter rejects, and compares the
+// time with `wc -l` on the same file in the same run. A rejected line should cost no more
+// than a scan for its line end, so the load should stay close to a tool that does nothing
+// but count line ends. Also reports the peak memory of a load in a fresh process, for a
+// 10 MB and a 100 MB file: reading is streamed through a fixed buffer, so it must not grow
+// with the file.
+//
+//   load_bench             run everything (files go to a temporary folder, removed after)
+//   load_bench --load F MIN MAX
+//                          load F once with the filter MIN/MAX and print the word count
+//                          (the child the memory measurement runs)
+
+#include "wordfile.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using quorble::LengthFilter;
+
+namespace {
+
+constexpr int Repetitions = 9;
+constexpr double Target = 1.5;
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Letters a word list is made of: ASCII letters and a few two-byte ones (ä ö ü é ß).
+std::string randomWord(std::mt19937& rng, int letters) {
+    static const char* const accented[] = {"\xC3\xA4", "\xC3\xB6", "\xC3\xBC", "\xC3\xA9",
+                                           "\xC3\x9F"};
+    std::uniform_int_distribution<int> ascii('a', 'z');
+    std::uniform_int_distribution<int> pick(0, 39);
+    std::string word;
+    for (int i = 0; i < letters; ++i) {
+        int k = pick(rng);
+        if (k < 5)
+            word += accented[k];
+        else if (k == 5 && i > 0 && i + 1 < letters)
+            word += '-'; // compounds: a hyphen is no letter, so add one more
+        else
+            word += static_cast<char>(i == 0 && k < 12 ? ascii(rng) - 32 : ascii(rng));
+        if (word.back() == '-')
+            ++letters;
+    }
+    return word;
+}
+
+struct Kind {
+    const char* name;
+    int minLetters, maxLetters; // letters per line
+    LengthFilter filter;        // rejects every such line
+};
+
+// A file of `bytes` bytes (rounded up to the line) with mostly LF, some CR LF line ends.
+// Returns the number of LF bytes, which is what `wc -l` must report.
+long long generate(const fs::path& path, const Kind& kind, long long bytes) {
+    std::mt19937 rng(20240611);
+    std::uniform_int_distribution<int> length(kind.minLetters, kind.maxLetters);
+    std::uniform_int_distribution<int> end(0, 9);
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        throw std::runtime_error("cannot write " + path.string());
+    std::string chunk;
+    long long written = 0, lines = 0;
+    while (written < bytes) {
+        chunk.clear();
+        while (chunk.size() < (1u << 20)) {
+            chunk += randomWord(rng, length(rng));
+            chunk += end(rng) < 8 ? "\n" : "\r\n";
+            ++lines;
+        }
+        std::fwrite(chunk.data(), 1, chunk.size(), f);
+        written += static_cast<long long>(chunk.size());
+    }
+    std::fclose(f);
+    return lines;
+}
+
+// The game's load of one word file: what pressing Start does for one word class.
+std::uint16_t load(const fs::path& path, LengthFilter filter) {
+    quorble::WordTable table;
+    std::uint16_t count = 0;
+    quorble::FilePtr file = quorble::openWordFile(path.string(), {});
+    quorble::ReadWordFile(file.get(), table, count, filter);
+    return count;
+}
+
+struct Child {
+    std::string output;
+    double ms = 0;
+    long maxRssKiB = 0;
+};
+
+// Runs a program to its end, its output collected through a pipe.
+Child run(const std::vector<std::string>& args) {
+    int out[2];
+    if (pipe(out) != 0)
+        throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    Child child;
+    auto start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        throw std::runtime_error("cannot start " + args[0]);
+    close(out[1]);
+    char text[256];
+    ssize_t n = 0;
+    while ((n = read(out[0], text, sizeof text)) > 0)
+        child.output.append(text, static_cast<std::size_t>(n));
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    child.ms = msSince(start);
+    close(out[0]);
+    posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(args[0] + " failed");
+    child.maxRssKiB = usage.ru_maxrss;
+    return child;
+}
+
+long long wcLines(const fs::path& path, double& ms) {
+    Child wc = run({"wc", "-l", path.string()});
+    ms = wc.ms;
+    return std::atoll(wc.output.c_str());
+}
+
+std::string self() { return fs::read_symlink("/proc/self/exe").string(); }
+
+long peakKiB(const fs::path& path, LengthFilter filter) {
+    Child child = run({self(), "--load", path.string(), std::to_string(filter.MinLength),
+                       std::to_string(filter.MaxLength)});
+    if (std::atoi(child.output.c_str()) != 0)
+        throw std::runtime_error("the filter took words from " + path.string());
+    return child.maxRssKiB;
+}
+
+fs::path makeTempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "quorble-load-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
+
+bool benchmark(const fs::path& folder, const Kind& kind) {
+    constexpr long long MB = 1000 * 1000;
+    fs::path big = folder / "big.txt";
+    fs::path small = folder / "small.txt";
+    long long lines = generate(big, kind, 100 * MB);
+    generate(small, kind, 10 * MB);
+    auto size = static_cast<double>(fs::file_size(big)) / MB;
+
+    std::printf("\n%s: %.1f MB, %lld lines of %d to %d letters, filter MinLength %d "
+                "MaxLength %d\n",
+                kind.name, size, lines, kind.minLetters, kind.maxLetters,
+                kind.filter.MinLength, kind.filter.MaxLength);
+
+    // Warm-up: both read the file once, so the page cache holds it for every repetition.
+    double ms = 0;
+    if (wcLines(big, ms) != lines)
+        throw std::runtime_error("wc -l disagrees with the generator");
+    if (load(big, kind.filter) != 0)
+        throw std::runtime_error("the filter took words: the file does not test rejection");
+
+    std::vector<double> wcMs, loadMs;
+    for (int i = 0; i < Repetitions; ++i) {
+        wcLines(big, ms);
+        wcMs.push_back(ms);
+        auto start = Clock::now();
+        load(big, kind.filter);
+        loadMs.push_back(msSince(start));
+    }
+    double wc = median(wcMs), game = median(loadMs), ratio = game / wc;
+    std::printf("  wc -l          %8.2f ms  (median of %d, %.0f MB/s)\n", wc, Repetitions,
+                size / wc * 1000);
+    std::printf("  game load      %8.2f ms  (median of %d, %.0f MB/s)\n", game, Repetitions,
+                size / game * 1000);
+    std::printf("  ratio game/wc  %8.2f     (target at most %.1f: %s)\n", ratio, Target,
+                ratio <= Target ? "met" : "NOT met");
+
+    fs::path empty = folder / "empty.txt";
+    std::fclose(std::fopen(empty.c_str(), "wb"));
+    long base = peakKiB(empty, kind.filter);
+    long rss10 = peakKiB(small, kind.filter);
+    long rss100 = peakKiB(big, kind.filter);
+    std::printf("  peak memory of a load (ru_maxrss of a fresh process):\n"
+                "    empty file %6ld KiB, 10 MB file %6ld KiB, 100 MB file %6ld KiB "
+                "(100 MB - 10 MB: %+ld KiB)\n",
+                base, rss10, rss100, rss100 - rss10);
+    fs::remove(big);
+    fs::remove(small);
+    return ratio <= Target;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        if (argc == 5 && std::string(argv[1]) == "--load") {
+            LengthFilter filter{std::atoi(argv[3]), std::atoi(argv[4])};
+            std::printf("%u\n", static_cast<unsigned>(load(argv[2], filter)));
+            return 0;
+        }
+        double ms = 0;
+        fs::path folder = makeTempFolder();
+        fs::path empty = folder / "empty.txt";
+        std::fclose(std::fopen(empty.c_str(), "wb"));
+        std::vector<double> startMs;
+        for (int i = 0; i < Repetitions; ++i) {
+            wcLines(empty, ms);
+            startMs.push_back(ms);
+        }
+        std::printf("wc -l on an empty file (its start-up, included in its times): %.2f ms\n",
+                    median(startMs));
+
+        const Kind kinds[] = {
+            {"Long lines, rejected by MaxLength", 13, 120, {0, 12}},
+            {"Short lines, rejected by MinLength", 2, 9, {12, 0}},
+        };
+        bool met = true;
+        for (const Kind& kind : kinds)
+            met = benchmark(folder, kind) && met;
+        fs::remove_all(folder);
+        return met ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "load_bench: %s\n", e.what());
+        return 2;
+    }
+}
