@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+
+namespace quorble::ui {
+
+// Qt's push button in a main window clicks on Space but ignores Return and Enter; the
+// game's buttons click on the release of either while they have the focus.
+class PushButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit PushButton(QWidget* parent);
+    // Runs after Qt's own focus-in handling, which may rewrite focus policies.
+    std::function<void()> afterFocusIn;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool enterDown_ = false;
+};
+
+// A check box whose mark the game decides: a click or Space asks `toggledByPlayer` instead
+// of flipping the mark, and the mark follows the model when it changes.
+class CheckBoxWidget : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBoxWidget(QWidget* parent);
+    std::function<void()> toggledByPlayer;
+    std::function<void()> afterFocusIn;
+
+protected:
+    void nextCheckState() override;
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// The same for a radio button: Qt's group logic never decides which button is checked.
+class RadioButtonWidget : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit RadioButtonWidget(QWidget* parent);
+    std::function<void()> toggledByPlayer;
+    std::function<void()> afterFocusIn;
+
+    // Shows the model's mark; Qt refuses to uncheck the checked button of a group itself.
+    void showChecked(bool checked);
+
+protected:
+    void nextCheckState() override;
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+} // namespace quorble::ui

@@ -1,0 +1,47 @@
+#include "errordialog.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace quorble::ui {
+
+namespace {
+
+ErrorDialog::Answerer& answerer() {
+    static ErrorDialog::Answerer instance;
+    return instance;
+}
+
+} // namespace
+
+QString ErrorDialog::caption() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+void ErrorDialog::setAnswerer(Answerer a) { answerer() = std::move(a); }
+
+ErrorChoice ErrorDialog::ask(QWidget* parent, const QString& message, const QString& detail) {
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Critical);
+    box.setWindowTitle(caption());
+    box.setTextFormat(Qt::PlainText); // a message is never markup, whatever it looks like
+    box.setText(message);
+    if (!detail.isEmpty())
+        box.setInformativeText(detail);
+    QPushButton* carryOn = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
+    QPushButton* end = box.addButton(QStringLiteral("End the program"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(carryOn);
+    box.setEscapeButton(carryOn);
+
+    if (answerer()) {
+        if (QAbstractButton* pressed = answerer()(box))
+            pressed->click();
+    } else {
+        box.exec();
+    }
+    return box.clickedButton() == end ? ErrorChoice::EndProgram : ErrorChoice::Continue;
+}
+
+} // namespace quorble::ui

@@ -1,0 +1,276 @@
+#include "mainwindow.h"
+
+#include "buttons.h"
+#include "guard.h"
+#include "keypreview.h"
+#include "sync.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpressionValidator>
+
+namespace quorble::ui {
+
+namespace {
+
+// Marks the time a model change is being shown, so widget signals it causes are not
+// taken for the player's input.
+class Showing {
+public:
+    explicit Showing(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~Showing() { flag_ = was_; }
+    Showing(const Showing&) = delete;
+    Showing& operator=(const Showing&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
+} // namespace
+
+MainWindow::MainWindow(TQuorbleForm& form, GameGuard& guard) : form_(form), guard_(guard) {
+    setWindowTitle(QString::fromStdString(form_.Caption));
+    setCentralWidget(new QWidget(this));
+    for (MenuItem* item : form_.MainMenu1)
+        buildMenu(*item, nullptr);
+    buildControls();
+    new KeyPreview(*this, form_, guard_);
+    form_.FocusChanged = [this] { showFocus(); };
+    form_.Active = isActiveWindow();
+
+    // The client area below the menu bar has the designed size; the frame sits where designed.
+    resize(form_.ClientWidth, form_.ClientHeight + menuBar()->sizeHint().height());
+    move(form_.Left, form_.Top);
+}
+
+MainWindow::~MainWindow() {
+    // The model outlives this window: nothing of it may call back into a window going away.
+    form_.FocusChanged = nullptr;
+    for (Control* control : form_.controls())
+        control->Changed = nullptr;
+    for (auto& [item, action] : actions_)
+        const_cast<MenuItem*>(item)->Changed = nullptr;
+    for (auto& [control, widget] : widgets_) {
+        widget->removeEventFilter(this);
+        widget->disconnect(this);
+        if (auto* button = qobject_cast<PushButton*>(widget))
+            button->afterFocusIn = nullptr;
+        if (auto* box = qobject_cast<CheckBoxWidget*>(widget))
+            box->afterFocusIn = box->toggledByPlayer = nullptr;
+        if (auto* radio = qobject_cast<RadioButtonWidget*>(widget))
+            radio->afterFocusIn = radio->toggledByPlayer = nullptr;
+    }
+}
+
+QWidget* MainWindow::widgetFor(const Control& control) const {
+    auto it = widgets_.find(&control);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+QAction* MainWindow::actionFor(const MenuItem& item) const {
+    auto it = actions_.find(&item);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QMenu* MainWindow::menuFor(const MenuItem& item) const {
+    auto it = menus_.find(&item);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+// ---------------------------------------------------------------- building
+
+void MainWindow::buildControls() {
+    QWidget* client = centralWidget();
+    // Qt keeps auto-exclusive radio buttons exclusive per parent: the group gets its own.
+    QRect groupArea;
+    for (const RadioButton* radio : form_.Languages.buttons) {
+        const Layout& d = radio->Design;
+        groupArea |= QRect(d.Left, d.Top, d.Width, d.Height);
+    }
+    auto* radioParent = new QWidget(client);
+    radioParent->setGeometry(groupArea);
+
+    QWidget* previous = nullptr;
+    for (Control* control : form_.controls()) {
+        QWidget* widget = buildControl(*control, radioParent);
+        if (control->Design.TabOrder < 0)
+            continue;
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
+    // Captions may have grown to fit their text.
+    radioParent->resize(radioParent->childrenRect().united(QRect(QPoint(), groupArea.size()))
+                            .size());
+}
+
+QWidget* MainWindow::buildControl(Control& control, QWidget* radioParent) {
+    QWidget* client = centralWidget();
+    QPoint origin;
+    QWidget* widget = nullptr;
+    if (auto* radio = dynamic_cast<RadioButton*>(&control)) {
+        auto* w = new RadioButtonWidget(radioParent);
+        w->setAutoExclusive(true);
+        w->toggledByPlayer = [this, radio] { fromPlayer([radio] { radio->Checked = true; }); };
+        w->afterFocusIn = [this] { showFocusPolicies(); };
+        origin = radioParent->pos();
+        widget = w;
+    } else if (auto* box = dynamic_cast<CheckBox*>(&control)) {
+        auto* w = new CheckBoxWidget(client);
+        w->toggledByPlayer = [this, box] { fromPlayer([box] { box->Checked = !box->Checked; }); };
+        w->afterFocusIn = [this] { showFocusPolicies(); };
+        widget = w;
+    } else if (auto* button = dynamic_cast<Button*>(&control)) {
+        auto* w = new PushButton(client);
+        connect(w, &QPushButton::clicked, this, [this, button] { fromPlayer([button] { button->Click(); }); });
+        w->afterFocusIn = [this] { showFocusPolicies(); };
+        widget = w;
+    } else if (auto* edit = dynamic_cast<Edit*>(&control)) {
+        auto* w = new QLineEdit(client);
+        w->setAlignment((edit->Alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) |
+                        Qt::AlignVCenter);
+        if (edit->MaxLength > 0)
+            w->setMaxLength(edit->MaxLength);
+        // Digits only; the empty field is accepted, so the game can refuse it itself.
+        if (edit->NumbersOnly)
+            w->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), w));
+        connect(w, &QLineEdit::textEdited, this, [this, edit](const QString& text) {
+            fromPlayer([edit, &text] { edit->Text = text.toStdString(); });
+        });
+        widget = w;
+    } else {
+        auto* w = new QLabel(client);
+        w->setTextFormat(Qt::PlainText);
+        widget = w;
+    }
+    showGeometry(*widget, control, origin);
+    if (!dynamic_cast<Edit*>(&control))
+        showFont(*widget, control, control.Design.FontBold);
+    bind(control, *widget);
+    return widget;
+}
+
+void MainWindow::bind(Control& control, QWidget& widget) {
+    widgets_[&control] = &widget;
+    controls_[&widget] = &control;
+    widget.installEventFilter(this);
+    control.Changed = [this, &control] { showControl(control); };
+    showControl(control);
+}
+
+void MainWindow::buildMenu(MenuItem& item, QMenu* parent) {
+    if (!item.Items.empty()) {
+        QMenu* menu = parent ? parent->addMenu(QString()) : menuBar()->addMenu(QString());
+        menus_[&item] = menu;
+        actions_[&item] = menu->menuAction();
+        for (MenuItem* child : item.Items)
+            buildMenu(*child, menu);
+    } else {
+        QAction* action = parent ? parent->addAction(QString()) : menuBar()->addAction(QString());
+        // Checkable so it can carry a check mark; the mark itself is the model's.
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, &item] { chosen(item); });
+        actions_[&item] = action;
+    }
+    item.Changed = [this, &item] { showMenu(item); };
+    showMenu(item);
+}
+
+// ---------------------------------------------------------------- model to widgets
+
+void MainWindow::showControl(const Control& control) {
+    Showing showing(showing_);
+    QWidget* widget = widgetFor(control);
+    showCommon(*widget, control);
+    if (auto* radio = dynamic_cast<const RadioButton*>(&control))
+        showRadioButton(*static_cast<RadioButtonWidget*>(widget), *radio);
+    else if (auto* box = dynamic_cast<const CheckBox*>(&control))
+        showCheckBox(*static_cast<CheckBoxWidget*>(widget), *box);
+    else if (auto* button = dynamic_cast<const Button*>(&control))
+        showButton(*static_cast<PushButton*>(widget), *button);
+    else if (auto* edit = dynamic_cast<const Edit*>(&control))
+        showEdit(*static_cast<QLineEdit*>(widget), *edit);
+    else if (auto* label = dynamic_cast<const Label*>(&control))
+        showLabel(*static_cast<QLabel*>(widget), *label);
+    showFocusPolicies();
+}
+
+void MainWindow::showMenu(const MenuItem& item) {
+    Showing showing(showing_);
+    if (QAction* action = actionFor(item))
+        showMenuItem(*action, item);
+}
+
+void MainWindow::showFocusPolicies() {
+    for (auto& [control, widget] : widgets_)
+        showFocusPolicy(*widget, *control);
+}
+
+void MainWindow::showFocus() {
+    Showing showing(showing_);
+    if (const Control* control = form_.focused())
+        if (QWidget* widget = widgetFor(*control))
+            widget->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------- player to model
+
+void MainWindow::fromPlayer(const std::function<void()>& call) {
+    if (!showing_)
+        guard_.run(call);
+}
+
+void MainWindow::chosen(MenuItem& item) {
+    showMenu(item); // Qt has flipped the mark by itself; only the game sets it
+    fromPlayer([this, &item] { form_.chooseMenu(item); });
+    showMenu(item);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto it = controls_.find(watched);
+    if (it == controls_.end())
+        return QMainWindow::eventFilter(watched, event);
+    Control& control = *it->second;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        // Whatever the reason: a focus coming back (after a menu, a dialog, another
+        // window) is no move, and the model decides what a real move means.
+        fromPlayer([this, &control] { form_.focus(&control); });
+        break;
+    case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && !key->isAutoRepeat() && dynamic_cast<Edit*>(&control))
+            fromPlayer([&control] { control.keyReleased(true); });
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange)
+        form_.Active = isActiveWindow();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
+}
+
+void MainWindow::releaseButtons() {
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        button->setDown(false);
+}
+
+} // namespace quorble::ui
