@@ -9,6 +9,7 @@
 
 namespace quorble::ui {
 
+class HelpWindow;
 class MainWindow;
 
 // The program's life on Qt: start-up (the main window built from its model, FormCreate,
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<THelpForm> helpForm_;
     GameGuard guard_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<HelpWindow> helpWindow_;
     bool ending_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "aboutpopup.h"
 #include "buttons.h"
 #include "guard.h"
 #include "keypreview.h"
@@ -41,6 +42,7 @@ MainWindow::MainWindow(TQuorbleForm& form, GameGuard& guard) : form_(form), guar
         buildMenu(*item, nullptr);
     buildControls();
     new KeyPreview(*this, form_, guard_);
+    new AboutPopup(form_.AboutNotifier, guard_, this);
     form_.FocusChanged = [this] { showFocus(); };
     form_.Active = isActiveWindow();
 
