@@ -1,0 +1,191 @@
+// The game played through the Qt window with small word files, and the program's end.
+#include "support.h"
+
+#include "style.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace testing_app;
+using quorble::TQuorbleForm;
+
+namespace {
+
+QString text(Application& app, const quorble::Edit& edit) {
+    return widget<QLineEdit>(app, edit)->text();
+}
+
+// Runs `step` from inside the event loop and returns the loop's exit code. A loop that
+// is still running once every posted step is done has not ended: that is a failure.
+int runLoop(Application& app, const std::function<void()>& step) {
+    QTimer::singleShot(0, &app.mainWindow(), step);
+    QTimer::singleShot(0, &app.mainWindow(), [&app] {
+        // Queued after the step: when it runs, the step did not end the loop.
+        QTimer::singleShot(0, &app.mainWindow(), [] { QCoreApplication::exit(99); });
+    });
+    return app.exec();
+}
+
+} // namespace
+
+class PlayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { quorble::ui::applyStyle(); }
+
+    void guessAWordLetterByLetter() {
+        ScratchDir dir;
+        dir.write("L_n.txt", "Banane\n");
+        auto app = startGame();
+        TQuorbleForm& f = app->form();
+        app->form().WordFolders.clear();
+        click(widget<QPushButton>(*app, f.ButtonStart));
+        QCOMPARE(text(*app, f.WordToGuess), QStringLiteral("------"));
+        QCOMPARE(f.LabelWord.Caption.get(), std::string("Word to guess [1]"));
+        auto* solve = widget<QPushButton>(*app, f.ButtonSolve);
+        QCOMPARE(QApplication::focusWidget(), solve);
+        QVERIFY(!widget<QLineEdit>(*app, f.WordLengthMin)->isEnabled());
+
+        const QStringList shown = {"-a-a--", "-anan-", "Banan-", "Banane"};
+        const QString keys = "AnBe"; // capitals are folded before they count
+        for (int i = 0; i < keys.size(); ++i) {
+            type(keys.mid(i, 1));
+            QCOMPARE(text(*app, f.WordToGuess), shown[i]);
+        }
+        QCOMPARE(text(*app, f.Letters), QStringLiteral("a n b e "));
+        QCOMPARE(text(*app, f.Attempts), QStringLiteral("4"));
+        QVERIFY(widget<QLineEdit>(*app, f.WordToGuess)->font().bold());
+        auto* next = widget<QPushButton>(*app, f.ButtonStart);
+        QCOMPARE(next->text(), QStringLiteral("Next"));
+        QVERIFY(next->isEnabled());
+        QVERIFY(!solve->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), next);
+
+        // The word is done: keys are the focused control's again and count nothing.
+        type("x");
+        QCOMPARE(text(*app, f.Attempts), QStringLiteral("4"));
+        // Next, pressed with Enter, finds nothing left.
+        key(Qt::Key_Return, "\r");
+        QCOMPARE(text(*app, f.WordToGuess), QStringLiteral("All words done!"));
+        QCOMPARE(widget<QLineEdit>(*app, f.WordToGuess)->palette().color(QPalette::Text),
+                 QColor(255, 0, 255));
+    }
+
+    // Space on Solve is a guess and, on release, the click that opens the word field.
+    void spaceIsAGuessAndAClick() {
+        ScratchDir dir;
+        dir.write("L_n.txt", "Haus\n");
+        auto app = startGame();
+        TQuorbleForm& f = app->form();
+        click(widget<QPushButton>(*app, f.ButtonStart));
+        key(Qt::Key_Space, " ");
+        QCOMPARE(text(*app, f.Attempts), QStringLiteral("1"));
+        QCOMPARE(text(*app, f.Letters), QStringLiteral("  "));
+        QCOMPARE(widget<QPushButton>(*app, f.ButtonSolve)->text(), QStringLiteral("Check"));
+        QCOMPARE(QApplication::focusWidget(), widget<QLineEdit>(*app, f.WordToGuess));
+    }
+
+    void solveTheWholeWord_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("right") << "haus" << true;
+        QTest::newRow("capitals") << "HAUS" << true;
+        QTest::newRow("wrong") << "hause" << false;
+    }
+    void solveTheWholeWord() {
+        QFETCH(QString, answer);
+        QFETCH(bool, right);
+        ScratchDir dir;
+        dir.write("L_n.txt", "Haus\n");
+        auto app = startGame();
+        TQuorbleForm& f = app->form();
+        click(widget<QPushButton>(*app, f.ButtonStart));
+        type("a");
+        auto* solve = widget<QPushButton>(*app, f.ButtonSolve);
+        click(solve);
+        auto* word = widget<QLineEdit>(*app, f.WordToGuess);
+        QCOMPARE(QApplication::focusWidget(), word);
+        QVERIFY(!word->isReadOnly());
+        QCOMPARE(word->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+        word->selectAll();
+        type(answer); // no word open: the field gets the keys as typed
+        QCOMPARE(word->text(), answer);
+        QCOMPARE(QString::fromStdString(f.WordToGuess.Text), answer);
+        key(Qt::Key_Return, "\r"); // presses nothing in the field
+        QCOMPARE(solve->text(), QStringLiteral("Check"));
+        click(solve);
+        QCOMPARE(text(*app, f.Attempts), QStringLiteral("2"));
+        QCOMPARE(word->font().bold(), right);
+        QCOMPARE(word->text(), right ? QStringLiteral("Haus") : QStringLiteral("-a--"));
+        QCOMPARE(word->isReadOnly(), !right); // a right answer leaves the field as it is
+        QCOMPARE(solve->text(), QStringLiteral("Solve"));
+        QCOMPARE(solve->isEnabled(), !right);
+    }
+
+    // A word file that is not there: the dialog, and the game still waits for Start.
+    void missingWordFile() {
+        ScratchDir dir;
+        auto app = startGame();
+        TQuorbleForm& f = app->form();
+        f.WordFolders.clear();
+        ErrorAnswers answers;
+        auto* start = widget<QPushButton>(*app, f.ButtonStart);
+        click(start);
+        QCOMPARE(answers.shown().size(), std::size_t(1));
+        QCOMPARE(answers.shown()[0].text, QStringLiteral("File not found"));
+        QCOMPARE(start->text(), QStringLiteral("Start"));
+        QVERIFY(start->isEnabled());
+        QVERIFY(!start->isDown());
+        QVERIFY(widget<QLineEdit>(*app, f.WordLengthMin)->isEnabled());
+    }
+
+    void exitEndsTheLoopWithZero_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Game > Exit") << "menu";
+        QTest::newRow("close box") << "close";
+    }
+    void exitEndsTheLoopWithZero() {
+        QFETCH(QString, how);
+        auto app = startGame();
+        const int code = runLoop(*app, [&] {
+            if (how == "menu")
+                chooseMenu(*app, {"Game", "Exit"});
+            else
+                app->mainWindow().close();
+        });
+        QCOMPARE(code, 0);
+        QVERIFY(!app->mainWindow().isVisible());
+    }
+
+    // Also while another window of the program is open, nothing is asked.
+    void exitWhileAnotherWindowIsOpen() {
+        auto app = startGame();
+        QWidget other;
+        other.show();
+        const int code = runLoop(*app, [&] { app->mainWindow().close(); });
+        QCOMPARE(code, 0);
+    }
+
+    void endTheProgramFromTheDialog() {
+        auto app = startGame();
+        TQuorbleForm& f = app->form();
+        ErrorAnswers answers(QStringLiteral("End the program"));
+        const int code = runLoop(*app, [&] {
+            click(widget<QLineEdit>(*app, f.WordLengthMin));
+            clearField();
+            key(Qt::Key_Return, "\r");
+        });
+        QCOMPARE(answers.shown().size(), std::size_t(1));
+        QCOMPARE(code, 0);
+        QVERIFY(app->ending());
+    }
+};
+
+QTEST_MAIN(PlayTest)
+#include "play_test.moc"

@@ -1,0 +1,142 @@
+#include "support.h"
+
+#include "errordialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <random>
+
+namespace testing_app {
+
+std::unique_ptr<Application> startGame() {
+    auto app = std::make_unique<Application>();
+    app->mainWindow().activateWindow();
+    if (!QTest::qWaitForWindowActive(&app->mainWindow()))
+        qWarning("the main window did not become active");
+    return app;
+}
+
+void key(Qt::Key k, const QString& text, Qt::KeyboardModifiers mods) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    QTest::sendKeyEvent(QTest::Press, target, k, text, mods);
+    // The press may have moved the focus; the release goes where the keyboard now is.
+    if (QWidget* now = QApplication::focusWidget())
+        target = now;
+    QTest::sendKeyEvent(QTest::Release, target, k, text, mods);
+}
+
+void type(const QString& text) {
+    for (QChar c : text) {
+        const auto code = static_cast<Qt::Key>(c.toUpper().unicode());
+        const Qt::KeyboardModifiers mods = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        key(code, QString(c), mods);
+    }
+}
+
+void clearField() {
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!field) {
+        qWarning("no field has the focus");
+        return;
+    }
+    key(Qt::Key_End);
+    for (qsizetype n = field->text().size(); n > 0; --n)
+        key(Qt::Key_Backspace, "\x08");
+}
+
+void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+namespace {
+
+QAction* find(const QList<QAction*>& actions, const QString& text) {
+    for (QAction* a : actions)
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+void chooseMenu(Application& app, const QStringList& path) {
+    QMenuBar* bar = app.mainWindow().menuBar();
+    QAction* top = find(bar->actions(), path.front());
+    if (!top || !top->menu()) {
+        qWarning("no menu %s", qPrintable(path.front()));
+        return;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+    QMenu* menu = top->menu();
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        QAction* item = find(menu->actions(), path[i]);
+        if (!item) {
+            qWarning("no menu item %s", qPrintable(path[i]));
+            menu->hide();
+            return;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        if (item->menu())
+            menu = item->menu();
+    }
+}
+
+void Calls::wrap(std::function<void()>& hook, std::string name) {
+    hook = [this, inner = hook, name = std::move(name)] {
+        calls_.push_back(name);
+        if (inner)
+            inner();
+    };
+}
+
+std::vector<std::string> Calls::take() { return std::exchange(calls_, {}); }
+
+ErrorAnswers::ErrorAnswers(QString press) : press_(std::move(press)) {
+    quorble::ui::ErrorDialog::setAnswerer([this](QMessageBox& box) -> QAbstractButton* {
+        Shown s{box.windowTitle(), box.text(), box.informativeText(), box.icon(), {}, {}, {}};
+        QAbstractButton* pressed = nullptr;
+        for (QAbstractButton* b : box.buttons()) {
+            s.buttons << b->text();
+            if (b->text() == press_)
+                pressed = b;
+        }
+        if (box.defaultButton())
+            s.defaultButton = box.defaultButton()->text();
+        if (box.escapeButton())
+            s.escapeButton = box.escapeButton()->text();
+        shown_.push_back(s);
+        return pressed;
+    });
+}
+
+ErrorAnswers::~ErrorAnswers() { quorble::ui::ErrorDialog::setAnswerer({}); }
+
+ScratchDir::ScratchDir() : previous_(std::filesystem::current_path()) {
+    std::random_device seed;
+    path_ = std::filesystem::temp_directory_path() /
+            ("quorble-app-test-" + std::to_string(seed()) + std::to_string(seed()));
+    std::filesystem::create_directories(path_);
+    std::filesystem::current_path(path_);
+}
+
+ScratchDir::~ScratchDir() {
+    std::filesystem::current_path(previous_);
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+void ScratchDir::write(const std::string& name, const std::string& bytes) const {
+    std::FILE* f = std::fopen((path_ / name).c_str(), "wb");
+    if (!f)
+        return;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+} // namespace testing_app

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "application.h"
+#include "mainwindow.h"
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QWidget;
+
+namespace testing_app {
+
+using quorble::ui::Application;
+
+// Starts the game as the program does and waits until its window is active.
+std::unique_ptr<Application> startGame();
+
+// The widget of a control, cast to its Qt class.
+template <typename W>
+W* widget(Application& app, const quorble::Control& control) {
+    return qobject_cast<W*>(app.mainWindow().widgetFor(control));
+}
+
+// A key pressed and released on the widget that has the focus, as a keyboard does.
+void key(Qt::Key k, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier);
+// Each character typed in turn (letters, digits, blank).
+void type(const QString& text);
+// Empties the focused field as a player would: End, then Backspace for each character.
+void clearField();
+// A mouse click in the middle of a widget.
+void click(QWidget* widget);
+// Opens the menus along `path` by clicking them ("Game", "Reset") and clicks the last item.
+void chooseMenu(Application& app, const QStringList& path);
+
+// Names of the handlers run, in order, recorded by wrapping the model's hooks.
+class Calls {
+public:
+    void wrap(std::function<void()>& hook, std::string name);
+    std::vector<std::string> take();
+
+private:
+    std::vector<std::string> calls_;
+};
+
+// Answers the error dialog in the player's place while it lives, and keeps what it showed.
+class ErrorAnswers {
+public:
+    struct Shown {
+        QString caption, text, detail;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+        QString defaultButton, escapeButton;
+    };
+    explicit ErrorAnswers(QString press = QStringLiteral("Continue"));
+    ~ErrorAnswers();
+    ErrorAnswers(const ErrorAnswers&) = delete;
+    ErrorAnswers& operator=(const ErrorAnswers&) = delete;
+    const std::vector<Shown>& shown() const { return shown_; }
+
+private:
+    QString press_;
+    std::vector<Shown> shown_;
+};
+
+// A fresh folder made the current directory while it lives, for word files.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    void write(const std::string& name, const std::string& bytes) const;
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
+};
+
+} // namespace testing_app
+
+// Compares vectors of names with a readable message.
+#define COMPARE_CALLS(actual, ...)                                                             \
+    QCOMPARE(QStringList(fromStd(actual)), QStringList(__VA_ARGS__))
+
+inline QStringList fromStd(const std::vector<std::string>& v) {
+    QStringList out;
+    for (const auto& s : v)
+        out << QString::fromStdString(s);
+    return out;
+}
