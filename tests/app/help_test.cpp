@@ -1,0 +1,346 @@
+// The help window and the About popup on Qt, driven through the main window's menu as a
+// player would. Runs on the offscreen platform, which activates a window when it is shown
+// or asked to activate, and never a tool-tip window: so "active" is checked for real.
+
+#include "aboutpopup.h"
+#include "application.h"
+#include "buttons.h"
+#include "helpwindow.h"
+#include "mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace quorble;
+using namespace quorble::ui;
+
+namespace {
+
+template <typename W>
+QList<W*> topLevel() {
+    QList<W*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* w = qobject_cast<W*>(widget))
+            found.append(w);
+    return found;
+}
+
+} // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void helpWindowIsBuiltHiddenWithItsLayout();
+    void helpTwiceLeavesOneActiveWindow();
+    void closingHidesAndTheProgramGoesOn_data();
+    void closingHidesAndTheProgramGoesOn();
+    void exitEndsTheProgramWithBothWindowsOpen_data();
+    void exitEndsTheProgramWithBothWindowsOpen();
+    void reopeningKeepsPlaceSizeAndScrollPosition();
+    void helpTextCannotBeEditedButCanBeCopied();
+    void tabNeverEntersTheHelpText();
+    void aboutShowsThePopupAtTheScreensTopLeft();
+    void aboutTwiceChangesNothingAndCloseHidesIt();
+    void typedLetterCountsAsGuessWhileThePopupIsShown();
+
+private:
+    // A menu command, then the window system's reaction to it (showing, activating).
+    void choose(const MenuItem& item) {
+        app->mainWindow().actionFor(item)->trigger();
+        QCoreApplication::processEvents();
+    }
+    HelpWindow* help() const { return topLevel<HelpWindow>().value(0); }
+    AboutPopup* popup() const { return app->mainWindow().findChild<AboutPopup*>(); }
+    QWidget* main() const { return &app->mainWindow(); }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString previousDir;
+    std::unique_ptr<Application> app;
+};
+
+void HelpTest::init() {
+    // The game reads its word files from the current directory: give it a tiny one there.
+    previousDir = QDir::currentPath();
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    QVERIFY(QDir::setCurrent(dir->path()));
+    QFile nouns(dir->filePath(QStringLiteral("L_n.txt")));
+    QVERIFY(nouns.open(QIODevice::WriteOnly));
+    nouns.write("abc\n");
+    nouns.close();
+
+    app = std::make_unique<Application>();
+    QVERIFY(QTest::qWaitForWindowActive(main()));
+}
+
+void HelpTest::cleanup() {
+    app.reset();
+    QDir::setCurrent(previousDir);
+    dir.reset();
+}
+
+void HelpTest::helpWindowIsBuiltHiddenWithItsLayout() {
+    QCOMPARE(topLevel<HelpWindow>().size(), 1);
+    HelpWindow* window = help();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorble Help"));
+    QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose));
+
+    choose(app->form().HelpHelp);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->frameGeometry().topLeft(), QPoint(448, 149));
+    QCOMPARE(window->size(), QSize(1017, 560));
+    QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    QPlainTextEdit* text = window->helpText();
+    QCOMPARE(text->geometry(), QRect(10, 10, 998, 486));
+    QCOMPARE(text->toPlainText().toStdString(), helpText());
+    QVERIFY(text->isReadOnly());
+    QCOMPARE(text->font().pixelSize(), 12);
+    // Monospace: the underlines line up with their headings.
+    const QFontMetrics metrics(text->font());
+    QCOMPARE(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')));
+    QCOMPARE(metrics.horizontalAdvance(QLatin1Char('-')), metrics.horizontalAdvance(QLatin1Char('=')));
+    QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    // The text is taller than the box, so the bar is there.
+    QVERIFY(text->verticalScrollBar()->isVisible());
+
+    QPushButton* close = window->closeButton();
+    QCOMPARE(close->geometry(), QRect(933, 520, 75, 25));
+    QCOMPARE(close->text(), QStringLiteral("Close"));
+
+    // Nothing is anchored: a resized window leaves both controls where they were.
+    window->resize(700, 400);
+    QCOMPARE(text->geometry(), QRect(10, 10, 998, 486));
+    QCOMPARE(close->geometry(), QRect(933, 520, 75, 25));
+}
+
+void HelpTest::helpTwiceLeavesOneActiveWindow() {
+    choose(app->form().HelpHelp);
+    QVERIFY(QTest::qWaitForWindowActive(help()));
+
+    // The main window stays usable; the second command brings the help window back up.
+    main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main()));
+    choose(app->form().HelpHelp);
+    QVERIFY(QTest::qWaitForWindowActive(help()));
+
+    QCOMPARE(topLevel<HelpWindow>().size(), 1);
+    QVERIFY(help()->isVisible());
+    QVERIFY(app->helpForm().Visible);
+    QCOMPARE(QApplication::activeWindow(), help());
+}
+
+void HelpTest::closingHidesAndTheProgramGoesOn_data() {
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("Close button") << true;
+    QTest::newRow("close box") << false;
+}
+
+void HelpTest::closingHidesAndTheProgramGoesOn() {
+    QFETCH(bool, byButton);
+    choose(app->form().HelpHelp);
+    QVERIFY(QTest::qWaitForWindowActive(help()));
+
+    // Run the real event loop: closing the help window must not end it, Game > Exit must.
+    bool hidden = false;
+    bool wentOn = false;
+    QTimer::singleShot(0, help(), [&] {
+        if (byButton)
+            QTest::mouseClick(help()->closeButton(), Qt::LeftButton);
+        else
+            help()->close();
+        hidden = !help()->isVisible() && !app->helpForm().Visible;
+        QTimer::singleShot(0, main(), [&] {
+            wentOn = main()->isVisible();
+            choose(app->form().GameExit);
+        });
+    });
+    QCOMPARE(app->exec(), 0);
+    QVERIFY(hidden);
+    QVERIFY(wentOn);
+    QCOMPARE(topLevel<HelpWindow>().size(), 1); // hidden, not destroyed
+}
+
+void HelpTest::exitEndsTheProgramWithBothWindowsOpen_data() {
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("Game > Exit") << true;
+    QTest::newRow("main window's close box") << false;
+}
+
+void HelpTest::exitEndsTheProgramWithBothWindowsOpen() {
+    QFETCH(bool, byMenu);
+    choose(app->form().HelpHelp);
+    choose(app->form().HelpAbout);
+    QVERIFY(help()->isVisible());
+    QVERIFY(popup()->isVisible());
+
+    QTimer::singleShot(0, main(), [&] {
+        if (byMenu)
+            choose(app->form().GameExit);
+        else
+            main()->close();
+    });
+    QCOMPARE(app->exec(), 0);
+    QVERIFY(!main()->isVisible());
+    QVERIFY(!help()->isVisible());
+}
+
+void HelpTest::reopeningKeepsPlaceSizeAndScrollPosition() {
+    choose(app->form().HelpHelp);
+    HelpWindow* window = help();
+    window->move(300, 200);
+    window->resize(800, 450);
+    QScrollBar* bar = window->helpText()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 2);
+    const int scrolled = bar->maximum() / 2;
+    bar->setValue(scrolled);
+    const QRect place = window->frameGeometry();
+
+    QTest::mouseClick(window->closeButton(), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    choose(app->form().HelpHelp);
+
+    QCOMPARE(help(), window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->frameGeometry(), place);
+    QCOMPARE(window->size(), QSize(800, 450));
+    QCOMPARE(bar->value(), scrolled);
+}
+
+void HelpTest::helpTextCannotBeEditedButCanBeCopied() {
+    choose(app->form().HelpHelp);
+    QVERIFY(QTest::qWaitForWindowActive(help()));
+    QPlainTextEdit* text = help()->helpText();
+    const QString before = text->toPlainText();
+
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+    QCOMPARE(QApplication::focusWidget(), text);
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::keyClicks(text, QStringLiteral("xyz "));
+    for (auto key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Tab})
+        QTest::keyClick(text, key);
+    QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(text->toPlainText(), before);
+
+    // Selecting and copying works from the keyboard as well.
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), before);
+}
+
+void HelpTest::tabNeverEntersTheHelpText() {
+    choose(app->form().HelpHelp);
+    QVERIFY(QTest::qWaitForWindowActive(help()));
+    QPlainTextEdit* text = help()->helpText();
+    QPushButton* close = help()->closeButton();
+    QCOMPARE(text->focusPolicy(), Qt::ClickFocus);
+
+    // From the text (reached by a click) Tab leaves it, and no Tab or Shift+Tab comes back.
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+    QCOMPARE(QApplication::focusWidget(), text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), close);
+    for (auto key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab}) {
+        QTest::keyClick(QApplication::focusWidget(), key,
+                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget(), close);
+    }
+}
+
+void HelpTest::aboutShowsThePopupAtTheScreensTopLeft() {
+    QVERIFY(popup());
+    QVERIFY(!popup()->isVisible());
+    choose(app->form().HelpAbout);
+
+    AboutPopup* shown = popup();
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->frameGeometry(),
+             QRect(QGuiApplication::primaryScreen()->geometry().topLeft(), QSize(325, 110)));
+    QVERIFY(shown->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(shown->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(shown->palette().color(QPalette::Window), QColor(255, 255, 220));
+    QVERIFY(shown->autoFillBackground());
+
+    QCOMPARE(shown->title()->text(), QStringLiteral("About Quorble"));
+    QVERIFY(shown->title()->font().bold());
+    QCOMPARE(shown->text()->text(), QStringLiteral("Quorble \"Guess the word\", version 1.0 (2017)"));
+    QVERIFY(shown->text()->wordWrap());
+    QVERIFY(!shown->text()->font().bold());
+    QVERIFY(shown->text()->geometry().top() >= shown->title()->geometry().bottom());
+    for (const QLabel* label : shown->findChildren<QLabel*>())
+        QVERIFY(label->pixmap().isNull()); // no icon
+
+    // The close button sits in the top-right corner, inside the popup.
+    const QRect button = shown->closeButton()->geometry();
+    QVERIFY(QRect(0, 0, 325, 110).contains(button));
+    QVERIFY(button.left() > 325 / 2);
+    QVERIFY(button.top() < 110 / 4);
+    QVERIFY(!button.intersects(shown->title()->geometry()));
+}
+
+void HelpTest::aboutTwiceChangesNothingAndCloseHidesIt() {
+    choose(app->form().HelpAbout);
+    AboutPopup* shown = popup();
+    const QRect place = shown->frameGeometry();
+
+    choose(app->form().HelpAbout);
+    QCOMPARE(app->mainWindow().findChildren<AboutPopup*>().size(), 1);
+    QCOMPARE(popup(), shown);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->frameGeometry(), place);
+    QCOMPARE(QApplication::activeWindow(), main());
+
+    QTest::mouseClick(shown->closeButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(!shown->isVisible());
+    QVERIFY(!app->form().AboutNotifier.Visible);
+    QCOMPARE(QApplication::activeWindow(), main());
+
+    // Shown again, it comes back at the screen's corner.
+    choose(app->form().HelpAbout);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->frameGeometry(), place);
+}
+
+void HelpTest::typedLetterCountsAsGuessWhileThePopupIsShown() {
+    TQuorbleForm& form = app->form();
+    QTest::mouseClick(app->mainWindow().widgetFor(form.ButtonStart), Qt::LeftButton);
+    QCOMPARE(form.WordToGuess.Text.get(), std::string("---"));
+
+    choose(form.HelpAbout);
+    QVERIFY(popup()->isVisible());
+    // The keyboard goes to the window with the focus: it has to be the main window still.
+    QCOMPARE(QGuiApplication::focusWindow(), main()->windowHandle());
+    QCOMPARE(QApplication::activeWindow(), main());
+    QVERIFY(!popup()->isActiveWindow());
+
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_B);
+    QCOMPARE(form.Attempts.Text.get(), std::string("1"));
+    QCOMPARE(form.Letters.Text.get(), std::string("b "));
+    QCOMPARE(form.WordToGuess.Text.get(), std::string("-b-"));
+    QVERIFY(popup()->isVisible()); // no time-out, no hiding on a key
+}
+
+QTEST_MAIN(HelpTest)
+#include "help_test.moc"
