@@ -2,7 +2,7 @@
 # The real program under a virtual X server: Game > Exit, chosen with synthetic mouse and
 # keyboard input, ends it with exit code 0. Skipped (77) without Xvfb or xdotool.
 set -uo pipefail
-program=$1
+program=$(realpath "$1")
 if [ "${2:-}" != "--inside" ]; then
   command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || { echo "no xvfb-run or xdotool"; exit 77; }
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" --inside
