@@ -1,4 +1,5 @@
 #include "errors.h"
+#include "letters.h"
 #include "quorbleform.h"
 #include "scratchdir.h"
 #include "wordfile.h"
@@ -10,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <random>
 #include <vector>
 
 using namespace quorble;
@@ -85,6 +87,66 @@ TEST(WordFile, ACrLfSplitByTheBufferIsOneLineEnd) {
     }
 }
 
+// A rejected line is skipped by a search for its end, and letters are counted many bytes at
+// a time; these cases put what that must not miss where it is easiest to miss.
+class RejectedLineTest : public testing::TestWithParam<FileCase> {};
+
+TEST_P(RejectedLineTest, KeepsTheLineRules) {
+    EXPECT_EQ(readAll(GetParam().bytes, GetParam().filter), GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Skipping, RejectedLineTest,
+    testing::Values(
+        FileCase{"crlf_split_by_the_buffer", std::string(65535, 'x') + "\r\nEi\n", {"Ei"}, {0, 3}},
+        FileCase{"cr_last_in_the_buffer", std::string(65535, 'x') + "\rEi", {"Ei"}, {0, 3}},
+        FileCase{"byte_26_in_a_long_line", "Ei\n" + std::string(100, 'x') + "\x1A" "Au\n", {"Ei"},
+                 {0, 3}},
+        FileCase{"byte_26_past_the_buffer", "Ei\n" + std::string(70000, 'x') + "\x1A" "Au\n",
+                 {"Ei"}, {0, 3}},
+        FileCase{"byte_26_in_a_short_line", "Ei\nab\x1A" "Haus\n", {}, {4, 0}},
+        FileCase{"min_counts_letters_not_bytes", "K\xC3\xA4se\nHause\n", {"Hause"}, {5, 0}},
+        FileCase{"hyphens_are_no_letters", std::string(300, '-') + "ab\n", {std::string(300, '-') + "ab"},
+                 {2, 2}},
+        FileCase{"umlaut_split_by_the_buffer", std::string(65535, '-') + "\xC3\xA4" "b\n",
+                 {std::string(65535, '-') + "\xC3\xA4" "b"}, {2, 2}},
+        FileCase{"umlaut_across_eight_bytes", "abcdefg\xC3\xA4h\n", {"abcdefg\xC3\xA4h"}, {9, 9}},
+        FileCase{"three_byte_character", "ab\xE2\x80\x99" "cdefgh\n", {"ab\xE2\x80\x99" "cdefgh"},
+                 {9, 9}},
+        FileCase{"stray_second_bytes", "\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\n", {}, {0, 7}}),
+    RowName{});
+
+// Against LetterCount itself, on lines of every kind of byte, with every line end and
+// lines crossing the buffer.
+TEST(WordFile, TakesTheLinesLetterCountAccepts) {
+    const std::string pieces[] = {"a", "Z", "-", " ", "7", "\t", "@", "[", "`", "{", "\xC3\xA4", "\xC3", "\xA4",
+                                  "\xBF", "\xE2\x80\x99", "\xF0\x9F\x98\x80", "\xEF\xBB\xBF",
+                                  "\xFF"};
+    const char* const ends[] = {"\n", "\r", "\r\n", "\n\n"};
+    std::mt19937 rng(2024);
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1), end(0, 3),
+        length(0, 120);
+    std::string bytes = "\n"; // no line starts at the very first byte, where a mark is skipped
+    Words lines;
+    while (bytes.size() < 400000) {
+        std::string line;
+        for (std::size_t n = length(rng); n > 0; --n)
+            line += pieces[piece(rng)];
+        bytes += line + ends[end(rng)];
+        lines.push_back(line);
+    }
+    for (LengthFilter filter : {LengthFilter{0, 0}, LengthFilter{3, 0}, LengthFilter{0, 5},
+                                LengthFilter{40, 60}, LengthFilter{70, 70}}) {
+        Words expected;
+        for (const std::string& line : lines)
+            if (!line.empty() && filter.accepts(LetterCount(line)) && expected.size() < 1000)
+                expected.push_back(line);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(readAll(bytes, filter), expected)
+            << filter.MinLength << " to " << filter.MaxLength;
+    }
+}
+
 TEST(WordFile, StopsAtAThousandWords) {
     std::string bytes;
     for (int i = 0; i < 1200; ++i)
@@ -133,6 +195,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WordFile, TooManyOpenFiles) {
     ScratchDir dir;
     dir.write("L_n.txt", "Haus\n");
+    // The undefined-behaviour sanitizer checks the type behind a virtual call once and
+    // needs a free descriptor for that; read one message while descriptors are left.
+    try {
+        openWordFile("E_n.txt", {});
+    } catch (const GameError& e) {
+        EXPECT_STREQ(e.what(), "File not found");
+    }
     rlimit saved{};
     getrlimit(RLIMIT_NOFILE, &saved);
     std::vector<FilePtr> held;

@@ -1,0 +1,476 @@
+// Bad input of every kind, played through the window as a player would: pressing Start,
+// leaving a length field, typing keys. A failure the game does not handle is caught here
+// as the error dialog catches it; each row shows the messages the dialog showed and the
+// state the game carried on from, which must be one its state table allows.
+
+#include "errors.h"
+#include "quorbleform.h"
+#include "scratchdir.h"
+
+#include <gtest/gtest.h>
+#include "rowname.h"
+
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+using namespace quorble;
+
+namespace {
+
+// The row of the state table the controls are in, or "none" when they fit no row.
+std::string stateRow(const TQuorbleForm& f) {
+    const Control* options[] = {&f.Language1,  &f.Language2,  &f.Language3,
+                                &f.Language4,  &f.WordClass1, &f.WordClass2,
+                                &f.WordClass3, &f.WordLengthMin, &f.WordLengthMax};
+    for (const Control* c : options)
+        if (c->Enabled != options[0]->Enabled.get())
+            return "none";
+    const bool opts = options[0]->Enabled;
+    const std::string& start = f.ButtonStart.Caption;
+    const std::string& solve = f.ButtonSolve.Caption;
+    const bool on = f.ButtonStart.Enabled, solveOn = f.ButtonSolve.Enabled;
+    const bool guessing = f.GuessingActive;
+    if (start == "Start" && on && solve == "Solve" && !solveOn && opts && !guessing)
+        return "waiting";
+    if (start == "Next" && !on && solve == "Solve" && solveOn && !opts && guessing)
+        return "word open";
+    if (start == "Next" && !on && solve == "Check" && solveOn && !opts && !guessing)
+        return "answer typed";
+    if (start == "Next" && on && solve == "Solve" && !solveOn && !opts && !guessing)
+        return "word solved";
+    return "none";
+}
+
+// What a row shows: the dialog's messages and the state kept.
+struct Outcome {
+    std::vector<std::string> messages;
+    std::string row;
+    std::string shown; // the word field; "?" when the row does not fix it
+    int wordCount = 0;
+    unsigned long attempts = 0;
+    std::string letters;
+
+    std::string serialize() const {
+        std::ostringstream out;
+        out << messages.size() << '\n';
+        for (const std::string& m : messages)
+            out << m << '\n';
+        out << row << '\n' << shown << '\n' << wordCount << '\n' << attempts << '\n' << letters;
+        return out.str();
+    }
+    static Outcome parse(const std::string& text) {
+        std::istringstream in(text);
+        Outcome o;
+        std::size_t n = 0;
+        in >> n;
+        in.ignore();
+        for (std::size_t i = 0; i < n; ++i) {
+            std::string m;
+            std::getline(in, m);
+            o.messages.push_back(m);
+        }
+        std::getline(in, o.row);
+        std::getline(in, o.shown);
+        in >> o.wordCount >> o.attempts;
+        in.ignore();
+        std::getline(in, o.letters);
+        return o;
+    }
+};
+
+// A game in a folder of its own; `act` runs one player action the way the window does,
+// with a GameError shown and the game carrying on.
+struct Game {
+    Game() {
+        form.FormCreate();
+        form.Randomize(2024);
+    }
+    void act(const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const GameError& e) {
+            messages.push_back(e.what());
+        }
+    }
+    void start() {
+        act([this] { form.click(form.ButtonStart); });
+    }
+    void type(const std::string& c) {
+        act([&] { form.typeChar(c); });
+    }
+    // Pastes `text` into a length field and leaves it for the Start button.
+    void pasteLength(Edit& field, const std::string& text) {
+        act([&] {
+            form.click(field);
+            field.Text = text;
+            form.mouseDown(form.ButtonStart); // the field loses the focus: editing done
+        });
+    }
+    // Solve, the answer into the field, Check.
+    void answer(const std::string& text) {
+        act([&] {
+            form.click(form.ButtonSolve);
+            form.WordToGuess.Text = text;
+            form.click(form.ButtonSolve);
+        });
+    }
+    Outcome outcome() const {
+        if (child)
+            return *child;
+        return Outcome{messages,  stateRow(form), form.WordToGuess.Text, form.WordCount,
+                       form.AttemptCount, form.Letters.Text};
+    }
+
+    ScratchDir dir;
+    TQuorbleForm form;
+    std::vector<std::string> messages;
+    std::optional<Outcome> child; // the outcome of a row played by another user
+};
+
+// Plays `play` as the unprivileged user "nobody" in a child process, when this process is
+// root (as in CI) and may drop its rights; otherwise as the user running the test.
+// Returns false when the file cannot be made unreadable for the player.
+bool playAsOtherUser(Game& g, const std::function<void(Game&)>& play) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return false;
+    const pid_t pid = fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0) {
+        close(pipeFds[0]);
+        std::string result = "unreadable-file-is-readable";
+        if (geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+                result = "cannot-drop-privileges";
+        }
+        if (access("L_n.txt", R_OK) != 0 && errno == EACCES) {
+            Game fresh; // a new game started by the other user
+            fresh.form.Randomize(2024);
+            std::filesystem::current_path(g.dir.path());
+            play(fresh);
+            result = fresh.outcome().serialize();
+        }
+        [[maybe_unused]] auto written = write(pipeFds[1], result.data(), result.size());
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    std::string result;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, static_cast<std::size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (result == "cannot-drop-privileges" || result == "unreadable-file-is-readable")
+        return false;
+    g.child = Outcome::parse(result);
+    return true;
+}
+
+// Opens files until no descriptor is left under a lowered limit, runs `action`, then
+// closes them and puts the limit back.
+void withNoFileDescriptorLeft(const std::function<void()>& action) {
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> held;
+    for (int fd; (fd = open("/dev/null", O_RDONLY)) >= 0;)
+        held.push_back(fd);
+    action();
+    for (int fd : held)
+        close(fd);
+    setrlimit(RLIMIT_NOFILE, &saved);
+}
+
+std::string lines(std::size_t n) {
+    std::string bytes;
+    for (std::size_t i = 0; i < n; ++i)
+        bytes += "w" + std::to_string(i) + "\n";
+    return bytes;
+}
+
+const std::string TenMegabytes(10 * 1024 * 1024, 'x');
+
+} // namespace
+
+struct BadInput {
+    const char* name;
+    std::function<void(Game&)> play;
+    Outcome expected;
+    std::function<void(const Game&)> more = nullptr; // what else the row shows
+};
+
+class BadInputTest : public testing::TestWithParam<BadInput> {};
+
+TEST_P(BadInputTest, ShowsTheMessageAndKeepsAnAllowedState) {
+    const BadInput& row = GetParam();
+    Game g;
+    row.play(g);
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    const Outcome got = g.outcome();
+    EXPECT_EQ(got.messages, row.expected.messages);
+    EXPECT_EQ(got.row, row.expected.row);
+    if (row.expected.shown != "?") {
+        EXPECT_EQ(got.shown, row.expected.shown);
+    }
+    EXPECT_EQ(got.wordCount, row.expected.wordCount);
+    EXPECT_EQ(got.attempts, row.expected.attempts);
+    EXPECT_EQ(got.letters, row.expected.letters);
+    if (row.more)
+        row.more(g);
+}
+
+namespace {
+
+std::string controlBytes() {
+    std::string list;
+    for (int b = 1; b <= 31; ++b)
+        list += std::string(1, static_cast<char>(b)) + " ";
+    return list + "\x7F ";
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BadInputTest,
+    testing::Values(
+        // --- word files that cannot be read: the press ends, the game waits as before ---
+        BadInput{"missing_file", [](Game& g) { g.start(); },
+                 {{"File not found"}, "waiting", "", 0, 0, ""},
+                 [](const Game& g) {
+                     EXPECT_EQ(g.form.LabelWord.Caption, "Word to guess:");
+                     EXPECT_TRUE(g.form.WordToGuess.ReadOnly);
+                 }},
+        BadInput{"folder_named_like_a_word_file",
+                 [](Game& g) {
+                     std::filesystem::create_directory(g.dir.path() / "L_n.txt");
+                     g.start();
+                     g.start(); // the next press tries again and fails the same way
+                 },
+                 {{"Access denied", "Access denied"}, "waiting", "", 0, 0, ""}},
+        BadInput{"file_the_player_may_not_read",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", "Haus\n");
+                     std::filesystem::permissions(g.dir.path() / "L_n.txt",
+                                                  std::filesystem::perms::owner_write);
+                     if (!playAsOtherUser(g, [](Game& other) { other.start(); }))
+                         GTEST_SKIP() << "no other user to play as, or the file stays readable";
+                 },
+                 {{"Access denied"}, "waiting", "", 0, 0, ""}},
+        BadInput{"too_many_open_files_then_carry_on",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", "Haus\n");
+                     {
+                         // The same press once in another game while descriptors are left:
+                         // the sanitizers check a call's object type once and need a
+                         // descriptor for that check, but none is left in the row below.
+                         Game warm;
+                         warm.start();
+                     }
+                     withNoFileDescriptorLeft([&] { g.start(); });
+                     EXPECT_EQ(stateRow(g.form), "waiting");
+                     g.start(); // with descriptors back the same press works
+                 },
+                 {{"Too many open files"}, "word open", "----", 1, 0, ""}},
+        // --- word files with odd bytes: read byte for byte, played as any other ---
+        BadInput{"binary_file",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+                     g.start();
+                     for (const char* c : {"p", "n", "g", "\x89"})
+                         g.type(c);
+                 },
+                 {{}, "word solved", "\x89PNG", 1, 4, "p n g \x89 "}},
+        BadInput{"nul_bytes",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", std::string("Ha\0us\n\0\n", 8));
+                     g.pasteLength(g.form.WordLengthMin, "1"); // the NUL-only line has no letter
+                     g.start();
+                     for (const char* c : {"h", "a", "u", "s"})
+                         g.type(c);
+                 },
+                 {{}, "word solved", std::string("Ha\0us", 5), 1, 4, "h a u s "}},
+        BadInput{"invalid_utf8",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", "\xC3(\xFF\xFE\n");
+                     g.start();
+                     g.type("\xC3("); // the lead byte and what follows it make one character
+                     g.type("\xFF");  // a lone lead byte is no character: only an attempt
+                     g.answer("\xC3(\xFF\xFE");
+                 },
+                 {{}, "word solved", "\xC3(\xFF\xFE", 1, 3, "\xC3( "}},
+        BadInput{"ten_megabyte_line_filtered_out",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", TenMegabytes + "\nEi\n");
+                     g.pasteLength(g.form.WordLengthMax, "3");
+                     g.start();
+                 },
+                 {{}, "word open", "--", 1, 0, ""},
+                 [](const Game& g) { EXPECT_EQ(g.form.CurrentWord, "Ei"); }},
+        BadInput{"ten_megabyte_line_kept",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", "Ei\n" + TenMegabytes + "\n");
+                     g.start();
+                 },
+                 {{}, "word open", "?", 2, 0, ""},
+                 [](const Game& g) {
+                     EXPECT_TRUE(g.form.CurrentWord == "Ei" || g.form.CurrentWord == TenMegabytes);
+                     EXPECT_EQ(g.form.MaskedWord, std::string(g.form.CurrentWord.size(), '-'));
+                 }},
+        BadInput{"a_million_lines",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", lines(1000000));
+                     g.start();
+                 },
+                 {{}, "word open", "?", 1000, 0, ""},
+                 [](const Game& g) {
+                     EXPECT_EQ(g.form.LabelWord.Caption, "Word to guess [1000]");
+                     EXPECT_EQ(g.form.WordsLeft, 999);
+                     EXPECT_TRUE(g.form.WordList[1000] == "w999" || g.form.CurrentWord == "w999");
+                 }},
+        BadInput{"lone_cr_ends",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", "Haus\rHaus\r");
+                     g.start();
+                     g.type("h");
+                     g.type("a");
+                     g.type("u");
+                     g.type("s"); // no CR was left in the word to be found
+                 },
+                 {{}, "word solved", "Haus", 2, 4, "h a u s "}},
+        BadInput{"byte_26_first",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", "\x1AHaus\n");
+                     g.start();
+                 },
+                 {{}, "waiting", "No words found!", 0, 0, ""},
+                 [](const Game& g) { EXPECT_EQ(g.form.WordToGuess.Font.Color, clRed); }},
+        BadInput{"bom_only",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", "\xEF\xBB\xBF");
+                     g.start();
+                 },
+                 {{}, "waiting", "No words found!", 0, 0, ""}},
+        // --- length fields: pasted text, read when the field is left ---
+        BadInput{"length_leading_blank",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", "Haus\nH\xC3\xA4uschen\n");
+                     g.pasteLength(g.form.WordLengthMin, " 5");
+                     g.start();
+                 },
+                 {{}, "word open", "--------", 1, 0, ""},
+                 [](const Game& g) { EXPECT_EQ(g.form.WordLengthMin.Text, "5"); }},
+        BadInput{"length_plus_sign",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", "Haus\nH\xC3\xA4uschen\n");
+                     g.pasteLength(g.form.WordLengthMax, "+7");
+                     g.start();
+                 },
+                 {{}, "word open", "----", 1, 0, ""},
+                 [](const Game& g) { EXPECT_EQ(g.form.WordLengthMax.Text, "7"); }},
+        BadInput{"length_99",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", "Haus\n");
+                     g.pasteLength(g.form.WordLengthMin, "99");
+                     g.start();
+                 },
+                 {{}, "waiting", "No words found!", 0, 0, ""},
+                 [](const Game& g) { EXPECT_EQ(g.form.MinLength, 99); }},
+        BadInput{"length_refused_then_start",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", "Ei\nHaus\n");
+                     g.pasteLength(g.form.WordLengthMin, "3");
+                     g.pasteLength(g.form.WordLengthMin, "5 "); // refused: Minimum stays 3
+                     g.start();
+                 },
+                 {{"\"5 \" is an invalid integer"}, "word open", "----", 1, 0, ""},
+                 [](const Game& g) { EXPECT_EQ(g.form.WordLengthMin.Text, "3"); }},
+        // --- typed keys while a word is open ---
+        BadInput{"three_byte_character_not_in_the_word",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", "Haus\n");
+                     g.start();
+                     g.type("\xE2\x82\xAC"); // the euro sign
+                     g.type("\xE2\x82\xAC");
+                 },
+                 {{}, "word open", "----", 1, 2, "\xE2\x82\xAC "}},
+        BadInput{"control_bytes_count_once_each",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", "Haus\n");
+                     g.start();
+                     for (int round = 0; round < 2; ++round) {
+                         for (int b = 1; b <= 31; ++b)
+                             g.type(std::string(1, static_cast<char>(b)));
+                         g.type("\x7F");
+                     }
+                 },
+                 {{}, "word open", "----", 1, 64, controlBytes()}},
+        BadInput{"backspace_and_escape_while_guessing",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", "Haus\n");
+                     g.start();
+                     g.type("a");
+                     g.act([&] { g.form.pressKey(Key::Backspace); });
+                     g.act([&] { g.form.pressKey(Key::Escape); });
+                 },
+                 {{}, "word open", "-a--", 1, 3, "a \b \x1b "}},
+        BadInput{"control_bytes_backspace_escape_in_the_answer",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", "Haus\n");
+                     g.start();
+                     g.act([&] { g.form.click(g.form.ButtonSolve); });
+                     g.act([&] { g.form.WordToGuess.Text = "Hausx"; });
+                     for (int b = 1; b <= 31; ++b)
+                         if (b != 8)
+                             g.type(std::string(1, static_cast<char>(b)));
+                     g.type("\x7F");
+                     g.act([&] { g.form.pressKey(Key::Escape); });
+                     g.act([&] { g.form.pressKey(Key::Backspace); }); // takes the x
+                     g.act([&] { g.form.click(g.form.ButtonSolve); });
+                 },
+                 {{}, "word solved", "Haus", 1, 1, ""}},
+        // --- the word file edited while the game runs ---
+        BadInput{"word_file_changed_between_two_games",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", "Haus\n");
+                     g.start();
+                     g.answer("haus");
+                     g.dir.write("L_n.txt", "Maus\nMaus\n");
+                     g.start(); // Next draws from the table as loaded
+                     EXPECT_EQ(g.form.WordToGuess.Text, "All words done!");
+                     g.act([&] { g.form.chooseMenu(g.form.GameNew); });
+                     g.start(); // a new game reads the file as it is now
+                 },
+                 {{}, "word open", "----", 2, 0, ""},
+                 [](const Game& g) {
+                     EXPECT_EQ(g.form.CurrentWord, "Maus");
+                     EXPECT_EQ(g.form.LabelWord.Caption, "Word to guess [2]");
+                 }},
+        BadInput{"word_file_removed_between_two_games",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", "Haus\nMaus\n");
+                     g.start();
+                     g.answer(g.form.CurrentWord);
+                     std::filesystem::remove(g.dir.path() / "L_n.txt");
+                     g.act([&] { g.form.chooseMenu(g.form.GameNew); });
+                     g.start();
+                 },
+                 {{"File not found"}, "waiting", "", 2, 1, ""},
+                 [](const Game& g) { EXPECT_EQ(g.form.WordsLeft, 1); }}),
+    RowName{});
