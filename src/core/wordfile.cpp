@@ -3,20 +3,114 @@
 #include "errors.h"
 #include "letters.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+#include <emmintrin.h>
+#endif
 
 namespace quorble {
 
 namespace {
 
 constexpr std::size_t BufferSize = 64 * 1024;
-constexpr int EndOfData = 26;
+constexpr std::size_t Block = 64; // bytes searched for line ends at a time
+constexpr unsigned char EndOfData = 26;
 
-bool isLineBreak(unsigned char b) {
-    return b == '\n' || b == '\r' || b == EndOfData;
+// Bit i is set when byte i of the 64 bytes at `p` is an LF, a CR or the byte 26.
+std::uint64_t lineEndsIn(const char* p) {
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i eod = _mm_set1_epi8(static_cast<char>(EndOfData));
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < Block; i += 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)),
+                                   _mm_cmpeq_epi8(v, eod));
+        bits |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(hit)))
+                << i;
+    }
+    return bits;
+#else
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < Block; ++i) {
+        auto b = static_cast<unsigned char>(p[i]);
+        if (b == '\n' || b == '\r' || b == EndOfData)
+            bits |= std::uint64_t{1} << i;
+    }
+    return bits;
+#endif
+}
+
+// For each byte as the first byte of a character: its width in bytes (low bits) and
+// whether the character is a letter (bit 4), taken from the letter rules themselves.
+std::array<std::uint8_t, 256> makeCharTable() {
+    std::array<std::uint8_t, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b) {
+        auto byte = static_cast<unsigned char>(b);
+        char c = static_cast<char>(byte);
+        bool letter = !isShownAsIs(std::string_view(&c, 1));
+        table[b] = static_cast<std::uint8_t>(charWidth(byte) | (letter ? 0x10 : 0));
+    }
+    return table;
+}
+const std::array<std::uint8_t, 256> CharTable = makeCharTable();
+
+// The walk of LetterCount over one piece of a line, going on from earlier pieces:
+// `letters` so far, and `owed` bytes of a character begun in an earlier piece. Returns
+// false as soon as the count passes `limit` (the count is then no longer exact).
+inline bool countLetters(const char* p, const char* e, std::size_t& letters,
+                         std::size_t& owed, std::size_t limit) {
+    std::size_t skip = std::min(owed, static_cast<std::size_t>(e - p));
+    p += skip;
+    owed -= skip;
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t Tops = 0x80 * Ones;
+    while (p < e) {
+        if (e - p >= 8) {
+            // Eight bytes at once, when they are ASCII characters and two-byte characters
+            // whose second byte follows (the text of almost every word list). Bits at the
+            // top of each byte: a byte from 128 up, a lead byte (11xxxxxx), a lead of three
+            // or four bytes (111xxxxx), a second byte (10xxxxxx).
+            std::uint64_t x;
+            std::memcpy(&x, p, 8);
+            std::uint64_t high = x & Tops;
+            std::uint64_t lead = high & (x << 1);
+            std::uint64_t second = high & ~(x << 1);
+            if ((lead & (x << 2)) == 0 && (lead << 8) == second) {
+                // With bit 5 set, the ASCII letters are exactly the bytes 'a' to 'z'; adding
+                // 0x1F and 0x05 sets the top bit of a byte from 'a' up and from '{' up, and
+                // with the top bits cleared first nothing carries into the next byte.
+                std::uint64_t folded = (x & ~Tops) | (0x20 * Ones);
+                std::uint64_t letter = (folded + 0x1F * Ones) & ~(folded + 0x05 * Ones) & ~high;
+                std::uint64_t counted = (letter & Tops) | lead;
+                letters += static_cast<std::size_t>(((counted >> 7) * Ones) >> 56);
+                if (letters > limit)
+                    return false;
+                p += 8 + (lead >> 63); // a lead in the last byte takes the next one with it
+                continue;
+            }
+        }
+        std::uint8_t c = CharTable[static_cast<unsigned char>(*p)];
+        p += c & 0x0F;
+        letters += c >> 4;
+        if (letters > limit)
+            return false;
+    }
+    owed = static_cast<std::size_t>(p - e); // a character cut short by the end of the piece
+    return true;
+}
+
+std::size_t letterLimit(LengthFilter filter) {
+    return filter.MaxLength > 0 ? static_cast<std::size_t>(filter.MaxLength)
+                                : std::numeric_limits<std::size_t>::max();
 }
 
 } // namespace
@@ -80,99 +174,162 @@ FilePtr openWordFile(const std::string& fileName, const std::vector<std::string>
     throw GameError(ioErrorMessage(ENOENT), detail);
 }
 
-WordFileReader::WordFileReader(std::FILE* file) : file_(file), buffer_(BufferSize) {
+WordFileReader::WordFileReader(std::FILE* file) : file_(file), buffer_(BufferSize + Block) {
+    // The buffer has a block to spare, so the last block is searched whole; what lies past
+    // the data is masked off.
     refill();
     if (end_ >= 3 && std::memcmp(buffer_.data(), "\xEF\xBB\xBF", 3) == 0)
         pos_ = 3;
 }
 
-void WordFileReader::refill() {
-    if (pos_ < end_ || eof_)
-        return;
+bool WordFileReader::refill() {
     pos_ = 0;
+    nextBlock_ = 0;
+    lineEnds_ = 0;
     errno = 0;
-    end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-    if (end_ == 0) {
-        if (std::ferror(file_))
-            throw GameError(ioErrorMessage(errno != 0 ? errno : EIO));
-        eof_ = true;
+    end_ = std::fread(buffer_.data(), 1, BufferSize, file_);
+    if (end_ == 0 && std::ferror(file_))
+        throw GameError(ioErrorMessage(errno != 0 ? errno : EIO));
+    return end_ > 0;
+}
+
+// The next line-end byte in the buffer, at or after pos_.
+bool WordFileReader::findLineEnd(std::size_t& at) {
+    while (lineEnds_ == 0) {
+        if (nextBlock_ >= end_)
+            return false;
+        block_ = nextBlock_;
+        nextBlock_ += Block;
+        lineEnds_ = lineEndsIn(buffer_.data() + block_);
+        std::size_t valid = end_ - block_;
+        if (valid < Block)
+            lineEnds_ &= (std::uint64_t{1} << valid) - 1;
     }
+    at = block_ + static_cast<std::size_t>(std::countr_zero(lineEnds_));
+    lineEnds_ &= lineEnds_ - 1;
+    return true;
 }
 
-int WordFileReader::peek() {
-    refill();
-    return pos_ < end_ ? static_cast<unsigned char>(buffer_[pos_]) : EOF;
+// Keeps the bytes from..to of a line that goes on past the buffer, as long as the filter
+// may still take it; once it has too many letters only its end is looked for.
+void WordFileReader::carry(std::size_t from, std::size_t to, std::size_t limit) {
+    if (!carrying_) {
+        carrying_ = true;
+        carriedRejected_ = false;
+        carriedLetters_ = 0;
+        carriedOwed_ = 0;
+        line_.clear();
+    }
+    if (carriedRejected_)
+        return;
+    const char* p = buffer_.data() + from;
+    if (!countLetters(p, buffer_.data() + to, carriedLetters_, carriedOwed_, limit)) {
+        carriedRejected_ = true;
+        line_.clear();
+        return;
+    }
+    line_.append(p, to - from);
 }
 
-bool WordFileReader::next(Line& line, std::size_t letterLimit) {
-    int first = peek();
-    if (first == EOF || first == EndOfData)
+bool WordFileReader::takeCarried(std::string_view& word, LengthFilter filter) {
+    if (!carrying_)
         return false;
+    carrying_ = false;
+    if (carriedRejected_ || line_.empty() || !filter.accepts(carriedLetters_))
+        return false;
+    word = line_;
+    return true;
+}
 
-    line_.clear();
-    std::size_t letters = 0;
-    std::size_t continuation = 0; // bytes still owed to a multi-byte character
-    bool tooLong = false;
-    for (;;) {
-        refill();
-        if (pos_ == end_)
-            break;
-        const char* data = buffer_.data();
-        std::size_t p = pos_;
-        if (!tooLong) {
-            for (; p < end_; ++p) {
-                auto b = static_cast<unsigned char>(data[p]);
-                if (isLineBreak(b))
-                    break;
-                if (continuation > 0) {
-                    --continuation;
-                    continue;
+bool WordFileReader::nextWord(std::string_view& word, LengthFilter filter) {
+    const std::size_t limit = letterLimit(filter);
+    const auto shortest = static_cast<std::size_t>(filter.MinLength); // as accepts() has it
+    while (!ended_) {
+        std::size_t at = 0;
+        if (carrying_) {
+            // The rest of a line begun in an earlier buffer.
+            if (!findLineEnd(at)) {
+                carry(pos_, end_, limit);
+                if (!refill()) {
+                    ended_ = true; // the last line has no line end
+                    return takeCarried(word, filter);
                 }
-                continuation = charWidth(b) - 1;
-                if (b >= 128 || IsAsciiLetter(b)) {
-                    if (++letters > letterLimit) {
-                        tooLong = true;
-                        break;
-                    }
+                continue;
+            }
+            std::size_t start = pos_;
+            pos_ = at + 1;
+            ended_ = static_cast<unsigned char>(buffer_[at]) == EndOfData;
+            carry(start, at, limit);
+            if (takeCarried(word, filter))
+                return true;
+            continue;
+        }
+
+        // Lines that lie whole in the buffer; the search state is kept in locals here.
+        const char* data = buffer_.data();
+        const std::size_t end = end_;
+        std::size_t pos = pos_;
+        std::size_t block = block_;
+        std::size_t nextBlock = nextBlock_;
+        std::uint64_t ends = lineEnds_;
+        bool found = false;
+        for (;;) {
+            while (ends == 0 && nextBlock < end) {
+                block = nextBlock;
+                nextBlock += Block;
+                ends = lineEndsIn(data + block);
+                if (end - block < Block)
+                    ends &= (std::uint64_t{1} << (end - block)) - 1;
+            }
+            if (ends == 0)
+                break;
+            at = block + static_cast<std::size_t>(std::countr_zero(ends));
+            ends &= ends - 1;
+            std::size_t start = pos;
+            pos = at + 1;
+            if (static_cast<unsigned char>(data[at]) == EndOfData)
+                ended_ = true; // its line ends before it, and nothing after it is read
+            // A line has at least as many bytes as letters: one shorter than the minimum is
+            // rejected unread. An empty line (between CR and LF, too) is skipped the same way.
+            std::size_t length = at - start;
+            if (length != 0 && length >= shortest) {
+                std::size_t letters = 0;
+                std::size_t owed = 0;
+                if (countLetters(data + start, data + at, letters, owed, limit) &&
+                    filter.accepts(letters)) {
+                    word = std::string_view(data + start, length);
+                    found = true;
+                    break;
                 }
             }
-            if (!tooLong)
-                line_.append(data + pos_, p - pos_);
+            if (ended_)
+                break;
         }
-        if (tooLong)
-            while (p < end_ && !isLineBreak(static_cast<unsigned char>(data[p])))
-                ++p;
-        pos_ = p;
-        if (p < end_)
-            break;
+        pos_ = pos;
+        block_ = block;
+        nextBlock_ = nextBlock;
+        lineEnds_ = ends;
+        if (found)
+            return true;
+        if (ended_)
+            return false;
+        // No line end left in the buffer: the line goes on in the next one.
+        if (pos_ < end_)
+            carry(pos_, end_, limit);
+        if (!refill()) {
+            ended_ = true;
+            return takeCarried(word, filter);
+        }
     }
-
-    // Consume the line end: LF, CR LF or a lone CR; the byte 26 stays to end the data.
-    int end = peek();
-    if (end == '\n') {
-        ++pos_;
-    } else if (end == '\r') {
-        ++pos_;
-        if (peek() == '\n')
-            ++pos_;
-    }
-
-    line.tooLong = tooLong;
-    line.letters = letters;
-    line.text = tooLong ? std::string_view{} : std::string_view{line_};
-    return true;
+    return false;
 }
 
 void ReadWordFile(std::FILE* file, WordTable& list, std::uint16_t& count, LengthFilter filter) {
     WordFileReader reader(file);
-    std::size_t limit = filter.MaxLength > 0 ? static_cast<std::size_t>(filter.MaxLength)
-                                             : std::numeric_limits<std::size_t>::max();
-    WordFileReader::Line line;
-    while (count < WordListSize && reader.next(line, limit)) {
-        if (line.tooLong || line.text.empty() || !filter.accepts(line.letters))
-            continue;
+    std::string_view word;
+    while (count < WordListSize && reader.nextWord(word, filter)) {
         ++count;
-        list[count] = std::string(line.text);
+        list[count].assign(word);
     }
 }
 

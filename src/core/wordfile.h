@@ -45,31 +45,39 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 // in each of `folders` in turn. Throws GameError with the player's message.
 FilePtr openWordFile(const std::string& fileName, const std::vector<std::string>& folders);
 
-// Reads a word file as a stream through a fixed buffer, line by line. Line ends are LF,
-// CR or CR LF in any mix; the byte 26 ends the data; a byte-order mark at the very start
-// is skipped.
+// Reads a word file as a stream through a fixed buffer. Line ends are LF, CR or CR LF in
+// any mix; the byte 26 ends the data; a byte-order mark at the very start is skipped. As
+// empty lines are skipped, the lines that matter are exactly the runs of bytes between
+// line-end bytes, and that is how the reader finds them: it looks for the line-end bytes
+// many at a time, so a line the filter rejects costs little more than that search.
 class WordFileReader {
 public:
     explicit WordFileReader(std::FILE* file);
 
-    struct Line {
-        std::string_view text; // valid until the next call; empty when tooLong
-        std::size_t letters = 0;
-        bool tooLong = false; // more than the limit's letters: its bytes were skipped
-    };
-    // The next line, empty lines included; false once the data is used up. Letters past
-    // `letterLimit` are not counted and the rest of such a line is only scanned.
-    bool next(Line& line, std::size_t letterLimit);
+    // The next non-empty line that `filter` accepts, valid until the next call; false once
+    // the data is used up. Throws GameError when reading fails.
+    bool nextWord(std::string_view& word, LengthFilter filter);
 
 private:
-    int peek();
-    void refill();
+    bool refill();
+    bool findLineEnd(std::size_t& at);
+    void carry(std::size_t from, std::size_t to, std::size_t letterLimit);
+    bool takeCarried(std::string_view& word, LengthFilter filter);
 
     std::FILE* file_;
     std::vector<char> buffer_;
-    std::size_t pos_ = 0;
-    std::size_t end_ = 0;
-    bool eof_ = false;
+    std::size_t pos_ = 0;       // where the next line starts
+    std::size_t end_ = 0;       // bytes in the buffer
+    std::size_t nextBlock_ = 0; // the next block of the buffer to search for line ends
+    std::size_t block_ = 0;     // the block `lineEnds_` describes
+    std::uint64_t lineEnds_ = 0; // its line-end bytes not yet reached, one bit per byte
+    bool ended_ = false;
+    // A line that runs on past the buffer: its bytes so far, unless it is already known to
+    // be rejected, and its letter count.
+    bool carrying_ = false;
+    bool carriedRejected_ = false;
+    std::size_t carriedLetters_ = 0;
+    std::size_t carriedOwed_ = 0; // bytes still owed to a character cut by the buffer end
     std::string line_;
 };
 
