@@ -288,6 +288,9 @@ void TQuorbleForm::ButtonStartClick() {
         LabelWord.Caption = "Word to guess [" + std::to_string(WordsLeft) + "]";
         WordList[n].clear();
         --WordsLeft;
+        // A right answer leaves the field editable; a word drawn by Next must not be, or
+        // keys typed into it would end up in the mask it shows.
+        WordToGuess.ReadOnly = true;
         WordToGuess.Color = clForm;
         WordToGuess.Font.Color = clDefault;
         WordToGuess.Font.Style = fsRegular;

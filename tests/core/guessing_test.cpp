@@ -174,3 +174,18 @@ TEST_F(GameTest, CheckWithoutEditingSolvesAOneLetterWordShownFirst) {
     EXPECT_EQ(form.WordToGuess.Font.Style, fsBold);
     EXPECT_TRUE(form.ButtonStart.Enabled);
 }
+
+TEST_F(GameTest, TheWordDrawnAfterARightAnswerIsReadOnlyAgain) {
+    start("Haus\nMaus\n");
+    form.click(form.ButtonSolve);
+    form.WordToGuess.Text = form.CurrentWord;
+    form.click(form.ButtonSolve); // right: the answer field stays as it was
+    form.click(form.ButtonStart); // Next
+    EXPECT_TRUE(form.WordToGuess.ReadOnly);
+    // A click into the field and a key: the key is a guess and nothing is typed into the
+    // mask, so the field keeps showing the word as far as it is found.
+    form.click(form.WordToGuess);
+    form.typeChar("a");
+    EXPECT_EQ(shown(), "-a--");
+    EXPECT_EQ(form.MaskedWord, "-a--");
+}
