@@ -154,8 +154,9 @@ void checkGame(const TQuorbleForm& f, bool countStale) {
             check(f.GameLanguage == codes[k], "the language follows its button");
     check(f.Letters.Visible == f.SettingsLetters.Checked.get(), "letters field follows its setting");
 
-    // A failed load keeps the old counts over entries it has partly overwritten; the next
-    // Start reloads before any draw, so only then may the count be off.
+    // A failed load keeps the old counts over entries it has partly overwritten, and Reset
+    // puts the accent mode back without a recount; the next Start reloads before any draw,
+    // so only then may the count be off.
     if (!countStale || row != Row::Waiting)
         check(f.WordsLeft == acceptableEntries(f), "WordsLeft counts the entries a draw accepts");
 
@@ -198,6 +199,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form.FormCreate();
     form.Randomize(in.ConsumeIntegral<std::uint32_t>());
     bool countStale = false;
+    // QUORBLE_FUZZ_TRACE=1 prints each action and the state after it, to replay a finding.
+    static const bool trace = std::getenv("QUORBLE_FUZZ_TRACE") != nullptr;
     checkGame(form, countStale);
 
     Control* const anywhere[] = {&form.Language1,     &form.Language2,     &form.Language3,
@@ -228,11 +231,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 loads = form.focused() == &form.ButtonStart && arg % 6 < 2;
                 form.pressKey(keys[arg % 6]);
                 break;
-            case 4: // a menu item
-                form.chooseMenu(*menu[arg % 7]);
-                if (arg % 7 >= 4)
-                    countStale = false; // an accent change recounts over the table
+            case 4: { // a menu item
+                MenuItem& item = *menu[arg % 7];
+                const bool modeChange = arg % 7 >= 4 && !item.Checked;
+                form.chooseMenu(item);
+                if (arg % 7 == 1)
+                    countStale = true; // Reset puts back the accent mode without a recount
+                else if (modeChange)
+                    countStale = false; // a new accent mode recounts over the table
                 break;
+            }
             case 5: { // paste into a length field and leave it
                 Edit& field = arg & 1 ? form.WordLengthMax : form.WordLengthMin;
                 form.click(field);
@@ -273,12 +281,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 countStale = false;
         } catch (const GameError& e) {
             const std::string message = e.what();
+            if (trace)
+                std::fprintf(stderr, "error: %s\n", message.c_str());
             check(!message.empty(), "an error has a message");
             const bool lengthRefused = message.find("invalid integer") != std::string::npos ||
                                        message.find("not a word length") != std::string::npos;
             if (loads && !lengthRefused)
                 countStale = true;
         }
+        if (trace)
+            std::fprintf(stderr, "action %d arg %d: %s/%s %s WordCount %d WordsLeft %d "
+                                 "acceptable %zu stale %d current \"%s\"\n",
+                         action % 10, arg, form.ButtonStart.Caption.get().c_str(),
+                         form.ButtonSolve.Caption.get().c_str(), form.WordToGuess.Text.get().c_str(),
+                         form.WordCount, form.WordsLeft, acceptableEntries(form), countStale,
+                         form.CurrentWord.c_str());
         checkGame(form, countStale);
     }
     return 0;
