@@ -12,9 +12,9 @@
 
 #include "wordfile.h"
 
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <spawn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -157,7 +157,9 @@ long long wcLines(const fs::path& path, double& ms) {
     return std::atoll(wc.output.c_str());
 }
 
-std::string self() { return fs::read_symlink("/proc/self/exe").string(); }
+std::string self() {
+    return fs::read_symlink("/proc/self/exe").string();
+}
 
 long peakKiB(const fs::path& path, LengthFilter filter) {
     Child child = run({self(), "--load", path.string(), std::to_string(filter.MinLength),
@@ -184,8 +186,8 @@ bool benchmark(const fs::path& folder, const Kind& kind) {
 
     std::printf("\n%s: %.1f MB, %lld lines of %d to %d letters, filter MinLength %d "
                 "MaxLength %d\n",
-                kind.name, size, lines, kind.minLetters, kind.maxLetters,
-                kind.filter.MinLength, kind.filter.MaxLength);
+                kind.name, size, lines, kind.minLetters, kind.maxLetters, kind.filter.MinLength,
+                kind.filter.MaxLength);
 
     // Warm-up: both read the file once, so the page cache holds it for every repetition.
     double ms = 0;

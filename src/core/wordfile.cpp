@@ -19,34 +19,67 @@ namespace quorble {
 
 namespace {
 
-constexpr std::size_t BufferSize = 64 * 1024;
+constexpr std::size_t BufferSize = 32 * 1024;
 constexpr std::size_t Block = 64; // bytes searched for line ends at a time
 constexpr unsigned char EndOfData = 26;
 
-// Bit i is set when byte i of the 64 bytes at `p` is an LF, a CR or the byte 26.
-std::uint64_t lineEndsIn(const char* p) {
+// Bit i of `ends` is set when byte i of the 64 bytes at `p` is an LF, a CR or the byte 26,
+// and bit i of the result when it is the byte 26.
+std::uint64_t lineEndsIn(const char* p, std::uint64_t& ends) {
 #if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
-    const __m128i lf = _mm_set1_epi8('\n');
+    // LF (0x0A) and 26 (0x1A) differ only in bit 4, so one comparison finds both.
+    const __m128i bit4 = _mm_set1_epi8(0x10);
+    const __m128i lfOrEod = _mm_set1_epi8(static_cast<char>(EndOfData));
     const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i eod = _mm_set1_epi8(static_cast<char>(EndOfData));
-    std::uint64_t bits = 0;
+    std::uint64_t lines = 0;
+    std::uint64_t data = 0;
     for (std::size_t i = 0; i < Block; i += 16) {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)),
-                                   _mm_cmpeq_epi8(v, eod));
-        bits |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(hit)))
-                << i;
+        __m128i end = _mm_cmpeq_epi8(v, lfOrEod);
+        __m128i hit =
+            _mm_or_si128(_mm_cmpeq_epi8(_mm_or_si128(v, bit4), lfOrEod), _mm_cmpeq_epi8(v, cr));
+        lines |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(hit))} << i;
+        data |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(end))} << i;
     }
-    return bits;
+    ends = lines;
+    return data;
 #else
-    std::uint64_t bits = 0;
+    std::uint64_t lines = 0;
+    std::uint64_t data = 0;
     for (std::size_t i = 0; i < Block; ++i) {
         auto b = static_cast<unsigned char>(p[i]);
         if (b == '\n' || b == '\r' || b == EndOfData)
-            bits |= std::uint64_t{1} << i;
+            lines |= std::uint64_t{1} << i;
+        if (b == EndOfData)
+            data |= std::uint64_t{1} << i;
     }
-    return bits;
+    ends = lines;
+    return data;
 #endif
+}
+
+// Whether every line that both begins and ends among the line ends `ends` of one block,
+// that is every line after its first line end, has fewer than `shortest` bytes. Such a
+// line is a run of non-line-end bytes; a run of `shortest` of them shows as a bit that
+// survives ANDing the runs mask with itself shifted by 1 to `shortest` - 1.
+bool linesAfterFirstAreShorter(std::uint64_t ends, std::size_t shortest) {
+    if (ends == 0 || shortest >= Block)
+        return ends != 0;
+    unsigned first = static_cast<unsigned>(std::countr_zero(ends));
+    unsigned last = 63u - static_cast<unsigned>(std::countl_zero(ends));
+    if (first == last)
+        return true;
+    // Bits strictly between the first and the last line end that are not line ends.
+    std::uint64_t between = ((std::uint64_t{1} << last) - 1) & ~((std::uint64_t{2} << first) - 1);
+    std::uint64_t runs = ~ends & between;
+    std::size_t covered = 1;
+    while (runs != 0 && covered * 2 <= shortest) {
+        runs &= runs >> covered;
+        covered *= 2;
+    }
+    if (covered < shortest)
+        runs &= runs >> (shortest - covered);
+    return runs == 0;
 }
 
 // For each byte as the first byte of a character: its width in bytes (low bits) and
@@ -63,35 +96,75 @@ std::array<std::uint8_t, 256> makeCharTable() {
 }
 const std::array<std::uint8_t, 256> CharTable = makeCharTable();
 
+// The letters among eight bytes `x` that start at a character, when they are ASCII
+// characters and two-byte characters whose second byte follows (the text of almost every
+// word list); false for anything else. `leadBefore` says that the byte before them was a
+// lead byte, so their first byte is its second byte. Bits at the top of each byte: a byte
+// from 128 up, a lead byte (11xxxxxx), a lead of three or four bytes (111xxxxx), a second
+// byte (10xxxxxx). `lead` returns the lead bytes, whose top bit in the last byte says
+// that the character goes on past the eight bytes.
+inline bool simpleLetters(std::uint64_t x, std::uint64_t leadBefore, std::uint64_t& counted,
+                          std::uint64_t& lead) {
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t Tops = 0x80 * Ones;
+    std::uint64_t high = x & Tops;
+    lead = high & (x << 1);
+    std::uint64_t second = high & ~(x << 1);
+    // With bit 5 set, the ASCII letters are exactly the bytes 'a' to 'z'; adding 0x1F and
+    // 0x05 sets the top bit of a byte from 'a' up and from '{' up, and with the top bits
+    // cleared first nothing carries into the next byte.
+    std::uint64_t folded = (x & ~Tops) | (0x20 * Ones);
+    std::uint64_t letter = (folded + 0x1F * Ones) & ~(folded + 0x05 * Ones) & ~high;
+    counted = (letter & Tops) | lead;
+    return (lead & (x << 2)) == 0 && ((lead << 8) | (leadBefore << 7)) == second;
+}
+
+// The number of top bits set in `bits`, which has bits only at the top of bytes.
+inline std::size_t countTops(std::uint64_t bits) {
+    return static_cast<std::size_t>(((bits >> 7) * 0x0101010101010101) >> 56);
+}
+
 // The walk of LetterCount over one piece of a line, going on from earlier pieces:
 // `letters` so far, and `owed` bytes of a character begun in an earlier piece. Returns
 // false as soon as the count passes `limit` (the count is then no longer exact).
-inline bool countLetters(const char* p, const char* e, std::size_t& letters,
-                         std::size_t& owed, std::size_t limit) {
+inline bool countLetters(const char* p, const char* e, std::size_t& letters, std::size_t& owed,
+                         std::size_t limit) {
     std::size_t skip = std::min(owed, static_cast<std::size_t>(e - p));
     p += skip;
     owed -= skip;
-    constexpr std::uint64_t Ones = 0x0101010101010101;
-    constexpr std::uint64_t Tops = 0x80 * Ones;
     while (p < e) {
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+        if (e - p >= 16) {
+            // The same for sixteen bytes: byte masks from comparisons, the count by summing.
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            __m128i lead =
+                _mm_cmpeq_epi8(_mm_max_epu8(v, _mm_set1_epi8(static_cast<char>(0xC0))), v);
+            __m128i big =
+                _mm_cmpeq_epi8(_mm_max_epu8(v, _mm_set1_epi8(static_cast<char>(0xE0))), v);
+            auto high = static_cast<unsigned>(_mm_movemask_epi8(v));
+            auto leads = static_cast<unsigned>(_mm_movemask_epi8(lead));
+            if (_mm_movemask_epi8(big) == 0 && ((leads << 1) & 0xFFFF) == (high & ~leads)) {
+                __m128i fromA =
+                    _mm_sub_epi8(_mm_or_si128(v, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+                __m128i letter = _mm_cmpeq_epi8(_mm_min_epu8(fromA, _mm_set1_epi8(25)), fromA);
+                __m128i counted = _mm_and_si128(_mm_or_si128(letter, lead), _mm_set1_epi8(1));
+                __m128i sums = _mm_sad_epu8(counted, _mm_setzero_si128());
+                letters += static_cast<std::size_t>(_mm_cvtsi128_si32(sums) +
+                                                    _mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+                if (letters > limit)
+                    return false;
+                p += 16 + (leads >> 15); // a lead in the last byte takes the next one with it
+                continue;
+            }
+        }
+#endif
         if (e - p >= 8) {
-            // Eight bytes at once, when they are ASCII characters and two-byte characters
-            // whose second byte follows (the text of almost every word list). Bits at the
-            // top of each byte: a byte from 128 up, a lead byte (11xxxxxx), a lead of three
-            // or four bytes (111xxxxx), a second byte (10xxxxxx).
             std::uint64_t x;
             std::memcpy(&x, p, 8);
-            std::uint64_t high = x & Tops;
-            std::uint64_t lead = high & (x << 1);
-            std::uint64_t second = high & ~(x << 1);
-            if ((lead & (x << 2)) == 0 && (lead << 8) == second) {
-                // With bit 5 set, the ASCII letters are exactly the bytes 'a' to 'z'; adding
-                // 0x1F and 0x05 sets the top bit of a byte from 'a' up and from '{' up, and
-                // with the top bits cleared first nothing carries into the next byte.
-                std::uint64_t folded = (x & ~Tops) | (0x20 * Ones);
-                std::uint64_t letter = (folded + 0x1F * Ones) & ~(folded + 0x05 * Ones) & ~high;
-                std::uint64_t counted = (letter & Tops) | lead;
-                letters += static_cast<std::size_t>(((counted >> 7) * Ones) >> 56);
+            std::uint64_t counted = 0;
+            std::uint64_t lead = 0;
+            if (simpleLetters(x, 0, counted, lead)) {
+                letters += countTops(counted);
                 if (letters > limit)
                     return false;
                 p += 8 + (lead >> 63); // a lead in the last byte takes the next one with it
@@ -111,6 +184,74 @@ inline bool countLetters(const char* p, const char* e, std::size_t& letters,
 std::size_t letterLimit(LengthFilter filter) {
     return filter.MaxLength > 0 ? static_cast<std::size_t>(filter.MaxLength)
                                 : std::numeric_limits<std::size_t>::max();
+}
+
+// Where the search for line ends stands in the buffer.
+struct Scan {
+    std::size_t pos;       // where the next line starts
+    std::size_t block;     // the block `ends` describes
+    std::size_t nextBlock; // the next block to search
+    std::uint64_t ends;    // the line ends of `block` not yet reached
+    bool ended;            // the byte 26 was reached
+};
+
+// Walks the lines that end in the buffer `data` of `end` bytes until one is accepted
+// (true, `word` set) or the buffer has no line end left. `SkipShort` (MinLength above 1)
+// adds the skipping of blocks of short lines; the loop without it stays lean.
+template <bool SkipShort>
+bool scanLines(const char* data, std::size_t end, Scan& scan, LengthFilter filter,
+               std::size_t limit, std::size_t shortest, std::string_view& word) {
+    std::size_t pos = scan.pos;
+    std::size_t block = scan.block;
+    std::size_t nextBlock = scan.nextBlock;
+    std::uint64_t ends = scan.ends;
+    bool ended = false;
+    bool found = false;
+    for (;;) {
+        bool restTooShort = false;
+        while (ends == 0 && nextBlock < end) {
+            block = nextBlock;
+            nextBlock += Block;
+            std::uint64_t dataEnd = lineEndsIn(data + block, ends);
+            if (end - block < Block)
+                ends &= (std::uint64_t{1} << (end - block)) - 1;
+            if constexpr (SkipShort)
+                restTooShort = dataEnd == 0 && linesAfterFirstAreShorter(ends, shortest);
+        }
+        if (ends == 0)
+            break;
+        std::size_t at = block + static_cast<std::size_t>(std::countr_zero(ends));
+        ends &= ends - 1;
+        std::size_t start = pos;
+        pos = at + 1;
+        if constexpr (SkipShort) {
+            if (restTooShort && ends != 0) {
+                // Every line that ends later in this block is shorter than the minimum: go
+                // straight on to the line that begins after its last line end.
+                pos = block + 64 - static_cast<std::size_t>(std::countl_zero(ends));
+                ends = 0;
+            }
+        }
+        if (static_cast<unsigned char>(data[at]) == EndOfData)
+            ended = true; // its line ends before it, and nothing after it is read
+        // A line has at least as many bytes as letters: one shorter than the minimum is
+        // rejected unread. An empty line (between CR and LF, too) is skipped the same way.
+        std::size_t length = at - start;
+        if (length != 0 && length >= shortest) {
+            std::size_t letters = 0;
+            std::size_t owed = 0;
+            if (countLetters(data + start, data + at, letters, owed, limit) &&
+                filter.accepts(letters)) {
+                word = std::string_view(data + start, length);
+                found = true;
+                break;
+            }
+        }
+        if (ended)
+            break;
+    }
+    scan = Scan{pos, block, nextBlock, ends, ended};
+    return found;
 }
 
 } // namespace
@@ -200,7 +341,7 @@ bool WordFileReader::findLineEnd(std::size_t& at) {
             return false;
         block_ = nextBlock_;
         nextBlock_ += Block;
-        lineEnds_ = lineEndsIn(buffer_.data() + block_);
+        lineEndsIn(buffer_.data() + block_, lineEnds_);
         std::size_t valid = end_ - block_;
         if (valid < Block)
             lineEnds_ &= (std::uint64_t{1} << valid) - 1;
@@ -265,50 +406,17 @@ bool WordFileReader::nextWord(std::string_view& word, LengthFilter filter) {
             continue;
         }
 
-        // Lines that lie whole in the buffer; the search state is kept in locals here.
-        const char* data = buffer_.data();
-        const std::size_t end = end_;
-        std::size_t pos = pos_;
-        std::size_t block = block_;
-        std::size_t nextBlock = nextBlock_;
-        std::uint64_t ends = lineEnds_;
-        bool found = false;
-        for (;;) {
-            while (ends == 0 && nextBlock < end) {
-                block = nextBlock;
-                nextBlock += Block;
-                ends = lineEndsIn(data + block);
-                if (end - block < Block)
-                    ends &= (std::uint64_t{1} << (end - block)) - 1;
-            }
-            if (ends == 0)
-                break;
-            at = block + static_cast<std::size_t>(std::countr_zero(ends));
-            ends &= ends - 1;
-            std::size_t start = pos;
-            pos = at + 1;
-            if (static_cast<unsigned char>(data[at]) == EndOfData)
-                ended_ = true; // its line ends before it, and nothing after it is read
-            // A line has at least as many bytes as letters: one shorter than the minimum is
-            // rejected unread. An empty line (between CR and LF, too) is skipped the same way.
-            std::size_t length = at - start;
-            if (length != 0 && length >= shortest) {
-                std::size_t letters = 0;
-                std::size_t owed = 0;
-                if (countLetters(data + start, data + at, letters, owed, limit) &&
-                    filter.accepts(letters)) {
-                    word = std::string_view(data + start, length);
-                    found = true;
-                    break;
-                }
-            }
-            if (ended_)
-                break;
-        }
-        pos_ = pos;
-        block_ = block;
-        nextBlock_ = nextBlock;
-        lineEnds_ = ends;
+        // Lines that lie whole in the buffer.
+        Scan scan{pos_, block_, nextBlock_, lineEnds_, ended_};
+        bool found =
+            shortest > 1
+                ? scanLines<true>(buffer_.data(), end_, scan, filter, limit, shortest, word)
+                : scanLines<false>(buffer_.data(), end_, scan, filter, limit, shortest, word);
+        pos_ = scan.pos;
+        block_ = scan.block;
+        nextBlock_ = scan.nextBlock;
+        lineEnds_ = scan.ends;
+        ended_ = scan.ended;
         if (found)
             return true;
         if (ended_)

@@ -66,10 +66,10 @@ private:
 
     std::FILE* file_;
     std::vector<char> buffer_;
-    std::size_t pos_ = 0;       // where the next line starts
-    std::size_t end_ = 0;       // bytes in the buffer
-    std::size_t nextBlock_ = 0; // the next block of the buffer to search for line ends
-    std::size_t block_ = 0;     // the block `lineEnds_` describes
+    std::size_t pos_ = 0;        // where the next line starts
+    std::size_t end_ = 0;        // bytes in the buffer
+    std::size_t nextBlock_ = 0;  // the next block of the buffer to search for line ends
+    std::size_t block_ = 0;      // the block `lineEnds_` describes
     std::uint64_t lineEnds_ = 0; // its line-end bytes not yet reached, one bit per byte
     bool ended_ = false;
     // A line that runs on past the buffer: its bytes so far, unless it is already known to
