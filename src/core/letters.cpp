@@ -34,6 +34,18 @@ std::size_t LetterCount(std::string_view word) {
     return count;
 }
 
+std::size_t hiddenLetters(std::string_view word, std::string_view shown) {
+    std::size_t hidden = 0;
+    std::size_t j = 0;
+    forEachChar(word, [&](std::string_view c) {
+        std::string_view place = j < shown.size() ? charAt(shown, j) : std::string_view();
+        j += place.size();
+        if (!isShownAsIs(c) && place == "-")
+            ++hidden;
+    });
+    return hidden;
+}
+
 std::string asciiFold(std::string_view text) {
     std::string folded(text);
     for (char& c : folded)

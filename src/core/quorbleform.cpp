@@ -362,6 +362,16 @@ void TQuorbleForm::FormUTF8KeyPress(std::string& UTF8Key) {
         wordSolved();
 }
 
+std::optional<std::size_t> TQuorbleForm::HiddenLetters() const {
+    const std::string& shown = WordToGuess.Text;
+    // While the player types an answer the field holds that answer: telling how much of it
+    // matches would give the word away before Check.
+    if (CurrentWord.empty() || ButtonSolve.Caption == "Check" ||
+        (shown != MaskedWord && shown != CurrentWord))
+        return std::nullopt;
+    return hiddenLetters(CurrentWord, shown);
+}
+
 // ---------------------------------------------------------------- whole-word solving
 
 void TQuorbleForm::ButtonSolveClick() {

@@ -16,6 +16,7 @@
 #include "wordfile.h"
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -111,6 +112,11 @@ public:
     void ShowOptions();
     void LoadWords();
     void CountWordsLeft();
+
+    // Letters the word field still hides while it shows the word being played (its mask, or
+    // the word itself once solved); nothing while it shows anything else, the player's
+    // answer being typed included.
+    std::optional<std::size_t> HiddenLetters() const;
 
     // The generator is seeded once, by FormCreate; tests may seed it again.
     void Randomize(std::uint32_t seed) { random_.seed(seed); }
