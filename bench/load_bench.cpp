@@ -9,9 +9,13 @@
 //   load_bench --load F MIN MAX
 //                          load F once with the filter MIN/MAX and print the word count
 //                          (the child the memory measurement runs)
+//   load_bench --generate F K
+//                          write the 100 MB file of kind K (0 long lines, 1 short lines)
+//                          to F, to profile the load with
 
 #include "wordfile.h"
 
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -235,6 +239,25 @@ int main(int argc, char** argv) {
             std::printf("%u\n", static_cast<unsigned>(load(argv[2], filter)));
             return 0;
         }
+        const Kind kinds[] = {
+            {"Long lines, rejected by MaxLength", 13, 120, {0, 12}},
+            {"Short lines, rejected by MinLength", 2, 9, {12, 0}},
+        };
+        if (argc == 4 && std::string(argv[1]) == "--generate") {
+            // A file to profile the load with: kind 0 long lines, 1 short lines.
+            const Kind& kind = kinds[std::atoi(argv[3]) != 0 ? 1 : 0];
+            generate(argv[2], kind, 100 * 1000 * 1000);
+            std::printf("filter: MinLength %d MaxLength %d\n", kind.filter.MinLength,
+                        kind.filter.MaxLength);
+            return 0;
+        }
+        // Both contenders run on one CPU, one after the other: no migrations between
+        // caches in the middle of a measurement.
+        cpu_set_t cpu;
+        CPU_ZERO(&cpu);
+        CPU_SET(sched_getcpu(), &cpu);
+        sched_setaffinity(0, sizeof cpu, &cpu);
+
         double ms = 0;
         fs::path folder = makeTempFolder();
         fs::path empty = folder / "empty.txt";
@@ -247,10 +270,6 @@ int main(int argc, char** argv) {
         std::printf("wc -l on an empty file (its start-up, included in its times): %.2f ms\n",
                     median(startMs));
 
-        const Kind kinds[] = {
-            {"Long lines, rejected by MaxLength", 13, 120, {0, 12}},
-            {"Short lines, rejected by MinLength", 2, 9, {12, 0}},
-        };
         bool met = true;
         for (const Kind& kind : kinds)
             met = benchmark(folder, kind) && met;

@@ -3,6 +3,7 @@
 #include "errordialog.h"
 #include "errors.h"
 #include "helpwindow.h"
+#include "identity.h"
 #include "mainwindow.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ Failure describe(std::exception_ptr failure) {
 } // namespace
 
 Application::Application() : guard_([this](std::exception_ptr failure) { report(failure); }) {
+    applyIdentity();
     try {
         window_ = std::make_unique<MainWindow>(form_, guard_);
     } catch (...) {

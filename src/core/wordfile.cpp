@@ -58,28 +58,23 @@ std::uint64_t lineEndsIn(const char* p, std::uint64_t& ends) {
 #endif
 }
 
-// Whether every line that both begins and ends among the line ends `ends` of one block,
-// that is every line after its first line end, has fewer than `shortest` bytes. Such a
-// line is a run of non-line-end bytes; a run of `shortest` of them shows as a bit that
-// survives ANDing the runs mask with itself shifted by 1 to `shortest` - 1.
-bool linesAfterFirstAreShorter(std::uint64_t ends, std::size_t shortest) {
-    if (ends == 0 || shortest >= Block)
-        return ends != 0;
-    unsigned first = static_cast<unsigned>(std::countr_zero(ends));
-    unsigned last = 63u - static_cast<unsigned>(std::countl_zero(ends));
-    if (first == last)
-        return true;
-    // Bits strictly between the first and the last line end that are not line ends.
-    std::uint64_t between = ((std::uint64_t{1} << last) - 1) & ~((std::uint64_t{2} << first) - 1);
-    std::uint64_t runs = ~ends & between;
+// The positions in a block where a line of at least `shortest` bytes begins, among the
+// lines that begin after a line end of the block: a run of `shortest` bytes that are not
+// line ends shows as a bit that survives ANDing the mask with itself shifted by 1 to
+// `shortest` - 1. Past the end of the data the mask has no line ends, which can only add
+// positions, never lose one.
+std::uint64_t longLineStarts(std::uint64_t ends, std::size_t shortest) {
+    if (shortest > Block)
+        return 0;
+    std::uint64_t runs = ~ends;
     std::size_t covered = 1;
-    while (runs != 0 && covered * 2 <= shortest) {
+    while (covered * 2 <= shortest) { // a fixed number of steps: no branch on the data
         runs &= runs >> covered;
         covered *= 2;
     }
     if (covered < shortest)
         runs &= runs >> (shortest - covered);
-    return runs == 0;
+    return runs & (ends << 1);
 }
 
 // For each byte as the first byte of a character: its width in bytes (low bits) and
@@ -207,8 +202,10 @@ bool scanLines(const char* data, std::size_t end, Scan& scan, LengthFilter filte
     std::uint64_t ends = scan.ends;
     bool ended = false;
     bool found = false;
+    // Lines of the block after the first that may be long enough; all of them unless
+    // `SkipShort`.
+    std::uint64_t longStarts = ~std::uint64_t{0};
     for (;;) {
-        bool restTooShort = false;
         while (ends == 0 && nextBlock < end) {
             block = nextBlock;
             nextBlock += Block;
@@ -216,7 +213,7 @@ bool scanLines(const char* data, std::size_t end, Scan& scan, LengthFilter filte
             if (end - block < Block)
                 ends &= (std::uint64_t{1} << (end - block)) - 1;
             if constexpr (SkipShort)
-                restTooShort = dataEnd == 0 && linesAfterFirstAreShorter(ends, shortest);
+                longStarts = dataEnd == 0 ? longLineStarts(ends, shortest) : ~std::uint64_t{0};
         }
         if (ends == 0)
             break;
@@ -225,11 +222,23 @@ bool scanLines(const char* data, std::size_t end, Scan& scan, LengthFilter filte
         std::size_t start = pos;
         pos = at + 1;
         if constexpr (SkipShort) {
-            if (restTooShort && ends != 0) {
-                // Every line that ends later in this block is shorter than the minimum: go
-                // straight on to the line that begins after its last line end.
-                pos = block + 64 - static_cast<std::size_t>(std::countl_zero(ends));
-                ends = 0;
+            // Lines that end later in this block and are shorter than the minimum are
+            // passed over: the walk goes on at the next line that may be long enough, or
+            // after the block's last line end. Never across a byte 26 (longStarts is then
+            // all ones).
+            std::uint64_t later = longStarts & ~((std::uint64_t{2} << (at - block)) - 1);
+            if (ends != 0) {
+                if (later == 0) {
+                    pos = block + Block - static_cast<std::size_t>(std::countl_zero(ends));
+                    ends = 0;
+                } else {
+                    auto next = static_cast<std::size_t>(std::countr_zero(later));
+                    std::uint64_t before = (std::uint64_t{1} << next) - 1;
+                    if ((ends & before) != 0) {
+                        pos = block + next;
+                        ends &= ~before;
+                    }
+                }
             }
         }
         if (static_cast<unsigned char>(data[at]) == EndOfData)
