@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "aboutpopup.h"
+#include "accessibility.h"
 #include "buttons.h"
 #include "guard.h"
 #include "keypreview.h"
@@ -107,6 +108,12 @@ void MainWindow::buildControls() {
             setTabOrder(previous, widget);
         previous = widget;
     }
+    // A screen reader names the language buttons' group and each field after its label.
+    radioParent->setAccessibleName(spokenName(form_, form_.Label1));
+    for (Control* control : form_.controls())
+        if (auto* field = dynamic_cast<Edit*>(control))
+            if (const Label* label = labelOf(form_, *field))
+                static_cast<QLabel*>(widgetFor(*label))->setBuddy(widgetFor(*field));
     // Captions may have grown to fit their text.
     radioParent->resize(radioParent->childrenRect().united(QRect(QPoint(), groupArea.size()))
                             .size());
@@ -200,7 +207,16 @@ void MainWindow::showControl(const Control& control) {
         showEdit(*static_cast<QLineEdit*>(widget), *edit);
     else if (auto* label = dynamic_cast<const Label*>(&control))
         showLabel(*static_cast<QLabel*>(widget), *label);
+    showSpokenName(*widget, spokenName(form_, control));
+    showWordDescription();
     showFocusPolicies();
+}
+
+void MainWindow::showWordDescription() {
+    // The count hangs on more than the field's text (an answer being typed tells nothing),
+    // so it is looked at again after every change.
+    if (QWidget* word = widgetFor(form_.WordToGuess))
+        showDescription(*word, wordDescription(form_));
 }
 
 void MainWindow::showMenu(const MenuItem& item) {

@@ -49,6 +49,7 @@ private:
     void showControl(const Control& control);
     void showMenu(const MenuItem& item);
     void showFocus();
+    void showWordDescription();
     void showFocusPolicies();
     void chosen(MenuItem& item);
     // Runs player input into the game, unless it is an echo of the model's own change.

@@ -1,0 +1,72 @@
+#include "accessibility.h"
+
+#include <QWidget>
+
+#include <array>
+
+namespace quorble::ui {
+
+namespace {
+
+struct FieldName {
+    const Edit* field;
+    const Label* label;
+    const char* name;
+};
+
+// The labels on screen are short ("Minimum", "Attempts:") or change during play ("Word to
+// guess [12]"); a field's spoken name is said in full and stays the same.
+std::array<FieldName, 5> fieldNames(const TQuorbleForm& f) {
+    return {{{&f.WordLengthMin, &f.Label4, "Minimum word length"},
+             {&f.WordLengthMax, &f.Label5, "Maximum word length"},
+             {&f.WordToGuess, &f.LabelWord, "Word to guess"},
+             {&f.Attempts, &f.Label8, "Attempts"},
+             {&f.Letters, &f.Label7, "Letters entered"}}};
+}
+
+QString caption(const std::string& text) { return QString::fromStdString(text).trimmed(); }
+
+} // namespace
+
+QString spokenName(const TQuorbleForm& form, const Control& control) {
+    for (const FieldName& f : fieldNames(form))
+        if (f.field == &control)
+            return QString::fromLatin1(f.name);
+    if (auto* label = dynamic_cast<const Label*>(&control))
+        return caption(label->Caption);
+    if (auto* button = dynamic_cast<const Button*>(&control))
+        return caption(button->Caption);
+    if (auto* box = dynamic_cast<const CheckBox*>(&control)) // radio buttons too
+        return caption(box->Caption);
+    return {};
+}
+
+const Label* labelOf(const TQuorbleForm& form, const Edit& field) {
+    for (const FieldName& f : fieldNames(form))
+        if (f.field == &field)
+            return f.label;
+    return nullptr;
+}
+
+QString wordDescription(const TQuorbleForm& form) {
+    const std::optional<std::size_t> hidden = form.HiddenLetters();
+    if (!hidden)
+        return {};
+    if (*hidden == 0)
+        return QStringLiteral("No letters hidden");
+    if (*hidden == 1)
+        return QStringLiteral("1 letter hidden");
+    return QStringLiteral("%1 letters hidden").arg(*hidden);
+}
+
+void showSpokenName(QWidget& widget, const QString& name) {
+    if (widget.accessibleName() != name)
+        widget.setAccessibleName(name);
+}
+
+void showDescription(QWidget& widget, const QString& description) {
+    if (widget.accessibleDescription() != description)
+        widget.setAccessibleDescription(description);
+}
+
+} // namespace quorble::ui
