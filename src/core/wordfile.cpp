@@ -14,18 +14,22 @@
 #if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
 #include <emmintrin.h>
 #endif
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+#include <immintrin.h>
+#define QUORBLE_AVX2 1 // built for every x86-64 CPU; the AVX2 search is chosen at run time
+#endif
 
 namespace quorble {
 
 namespace {
 
-constexpr std::size_t BufferSize = 32 * 1024;
+constexpr std::size_t BufferSize = 128 * 1024; // fewer, larger reads: measurably faster than 32 KiB
 constexpr std::size_t Block = 64; // bytes searched for line ends at a time
 constexpr unsigned char EndOfData = 26;
 
 // Bit i of `ends` is set when byte i of the 64 bytes at `p` is an LF, a CR or the byte 26,
 // and bit i of the result when it is the byte 26.
-std::uint64_t lineEndsIn(const char* p, std::uint64_t& ends) {
+inline std::uint64_t lineEndsIn(const char* p, std::uint64_t& ends) {
 #if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
     // LF (0x0A) and 26 (0x1A) differ only in bit 4, so one comparison finds both.
     const __m128i bit4 = _mm_set1_epi8(0x10);
@@ -57,6 +61,30 @@ std::uint64_t lineEndsIn(const char* p, std::uint64_t& ends) {
     return data;
 #endif
 }
+
+#ifdef QUORBLE_AVX2
+// The same with AVX2, 32 bytes at a time, for CPUs that have it.
+__attribute__((target("avx2"))) inline std::uint64_t lineEndsInAvx2(const char* p,
+                                                                    std::uint64_t& ends) {
+    const __m256i bit4 = _mm256_set1_epi8(0x10);
+    const __m256i lfOrEod = _mm256_set1_epi8(static_cast<char>(EndOfData));
+    const __m256i cr = _mm256_set1_epi8('\r');
+    std::uint64_t lines = 0;
+    std::uint64_t data = 0;
+    for (std::size_t i = 0; i < Block; i += 32) {
+        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+        __m256i end = _mm256_cmpeq_epi8(v, lfOrEod);
+        __m256i hit = _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_or_si256(v, bit4), lfOrEod),
+                                      _mm256_cmpeq_epi8(v, cr));
+        lines |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(hit))} << i;
+        data |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(end))} << i;
+    }
+    ends = lines;
+    return data;
+}
+
+bool avx2Allowed = __builtin_cpu_supports("avx2");
+#endif
 
 // The positions in a block where a line of at least `shortest` bytes begins, among the
 // lines that begin after a line end of the block: a run of `shortest` bytes that are not
@@ -193,8 +221,8 @@ struct Scan {
 // Walks the lines that end in the buffer `data` of `end` bytes until one is accepted
 // (true, `word` set) or the buffer has no line end left. `SkipShort` (MinLength above 1)
 // adds the skipping of blocks of short lines; the loop without it stays lean.
-template <bool SkipShort>
-bool scanLines(const char* data, std::size_t end, Scan& scan, LengthFilter filter,
+template <bool SkipShort, std::uint64_t (*LineEnds)(const char*, std::uint64_t&)>
+[[gnu::always_inline]] inline bool scanLines(const char* data, std::size_t end, Scan& scan, LengthFilter filter,
                std::size_t limit, std::size_t shortest, std::string_view& word) {
     std::size_t pos = scan.pos;
     std::size_t block = scan.block;
@@ -209,11 +237,21 @@ bool scanLines(const char* data, std::size_t end, Scan& scan, LengthFilter filte
         while (ends == 0 && nextBlock < end) {
             block = nextBlock;
             nextBlock += Block;
-            std::uint64_t dataEnd = lineEndsIn(data + block, ends);
+            std::uint64_t dataEnd = LineEnds(data + block, ends);
             if (end - block < Block)
                 ends &= (std::uint64_t{1} << (end - block)) - 1;
-            if constexpr (SkipShort)
+            if constexpr (SkipShort) {
                 longStarts = dataEnd == 0 ? longLineStarts(ends, shortest) : ~std::uint64_t{0};
+                // A block where every line that ends in it is shorter than the minimum is
+                // passed over whole, without a branch per line: its first line (begun at
+                // pos, perhaps in an earlier block) and the lines that begin after its
+                // line ends and end in it.
+                if (ends != 0 && longStarts == 0 &&
+                    block + static_cast<std::size_t>(std::countr_zero(ends)) - pos < shortest) {
+                    pos = block + Block - static_cast<std::size_t>(std::countl_zero(ends));
+                    ends = 0;
+                }
+            }
         }
         if (ends == 0)
             break;
@@ -263,7 +301,35 @@ bool scanLines(const char* data, std::size_t end, Scan& scan, LengthFilter filte
     return found;
 }
 
+// The walk over lines whole in the buffer, with the widest line-end search the CPU has.
+bool scanBuffer(const char* data, std::size_t end, Scan& scan, LengthFilter filter,
+                std::size_t limit, std::size_t shortest, std::string_view& word) {
+    return shortest > 1
+               ? scanLines<true, lineEndsIn>(data, end, scan, filter, limit, shortest, word)
+               : scanLines<false, lineEndsIn>(data, end, scan, filter, limit, shortest, word);
+}
+
+#ifdef QUORBLE_AVX2
+__attribute__((target("avx2"))) bool scanBufferAvx2(const char* data, std::size_t end,
+                                                    Scan& scan, LengthFilter filter,
+                                                    std::size_t limit, std::size_t shortest,
+                                                    std::string_view& word) {
+    return shortest > 1
+               ? scanLines<true, lineEndsInAvx2>(data, end, scan, filter, limit, shortest, word)
+               : scanLines<false, lineEndsInAvx2>(data, end, scan, filter, limit, shortest,
+                                                  word);
+}
+#endif
+
 } // namespace
+
+void allowAvx2LineSearch(bool allowed) {
+#ifdef QUORBLE_AVX2
+    avx2Allowed = allowed && __builtin_cpu_supports("avx2");
+#else
+    (void)allowed;
+#endif
+}
 
 bool LengthFilter::accepts(std::size_t letters) const {
     auto min = static_cast<std::size_t>(MinLength);
@@ -417,10 +483,13 @@ bool WordFileReader::nextWord(std::string_view& word, LengthFilter filter) {
 
         // Lines that lie whole in the buffer.
         Scan scan{pos_, block_, nextBlock_, lineEnds_, ended_};
-        bool found =
-            shortest > 1
-                ? scanLines<true>(buffer_.data(), end_, scan, filter, limit, shortest, word)
-                : scanLines<false>(buffer_.data(), end_, scan, filter, limit, shortest, word);
+#ifdef QUORBLE_AVX2
+        bool found = avx2Allowed
+                         ? scanBufferAvx2(buffer_.data(), end_, scan, filter, limit, shortest, word)
+                         : scanBuffer(buffer_.data(), end_, scan, filter, limit, shortest, word);
+#else
+        bool found = scanBuffer(buffer_.data(), end_, scan, filter, limit, shortest, word);
+#endif
         pos_ = scan.pos;
         block_ = scan.block;
         nextBlock_ = scan.nextBlock;

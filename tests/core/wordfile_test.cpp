@@ -33,6 +33,22 @@ std::vector<std::string> readAll(const std::string& bytes, LengthFilter filter =
 
 using Words = std::vector<std::string>;
 
+// The size of the reader's buffer: the cases that put something across its end use it.
+constexpr std::size_t BufferBytes = 128 * 1024;
+
+// Both line-end searches of the reader: the one this CPU is given by default, and the one
+// every x86-64 CPU has, which a machine with AVX2 would otherwise never run.
+constexpr bool Searches[] = {true, false};
+
+struct SearchChoice {
+    explicit SearchChoice(bool avx2) { allowAvx2LineSearch(avx2); }
+    ~SearchChoice() { allowAvx2LineSearch(true); }
+    SearchChoice(const SearchChoice&) = delete;
+    SearchChoice& operator=(const SearchChoice&) = delete;
+};
+
+const char* searchName(bool avx2) { return avx2 ? "default search" : "baseline search"; }
+
 } // namespace
 
 struct FileCase {
@@ -45,7 +61,11 @@ struct FileCase {
 class WordFileTest : public testing::TestWithParam<FileCase> {};
 
 TEST_P(WordFileTest, ReadsTheWordsOfTheFile) {
-    EXPECT_EQ(readAll(GetParam().bytes, GetParam().filter), GetParam().words);
+    for (bool avx2 : Searches) {
+        SearchChoice search(avx2);
+        EXPECT_EQ(readAll(GetParam().bytes, GetParam().filter), GetParam().words)
+            << searchName(avx2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +101,7 @@ TEST(WordFile, ALongLineIsReadWholeAcrossTheBuffer) {
 }
 
 TEST(WordFile, ACrLfSplitByTheBufferIsOneLineEnd) {
-    for (std::size_t at : {65535u, 65536u, 65537u}) {
+    for (std::size_t at : {BufferBytes - 1, BufferBytes, BufferBytes + 1}) {
         std::string first(at - 1, 'a');
         EXPECT_EQ(readAll(first + "\r\nb\n"), (Words{first, "b"})) << at;
     }
@@ -92,25 +112,29 @@ TEST(WordFile, ACrLfSplitByTheBufferIsOneLineEnd) {
 class RejectedLineTest : public testing::TestWithParam<FileCase> {};
 
 TEST_P(RejectedLineTest, KeepsTheLineRules) {
-    EXPECT_EQ(readAll(GetParam().bytes, GetParam().filter), GetParam().words);
+    for (bool avx2 : Searches) {
+        SearchChoice search(avx2);
+        EXPECT_EQ(readAll(GetParam().bytes, GetParam().filter), GetParam().words)
+            << searchName(avx2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Skipping, RejectedLineTest,
     testing::Values(
-        FileCase{"crlf_split_by_the_buffer", std::string(65535, 'x') + "\r\nEi\n", {"Ei"}, {0, 3}},
-        FileCase{"cr_last_in_the_buffer", std::string(65535, 'x') + "\rEi", {"Ei"}, {0, 3}},
+        FileCase{"crlf_split_by_the_buffer", std::string(BufferBytes - 1, 'x') + "\r\nEi\n", {"Ei"}, {0, 3}},
+        FileCase{"cr_last_in_the_buffer", std::string(BufferBytes - 1, 'x') + "\rEi", {"Ei"}, {0, 3}},
         FileCase{"byte_26_in_a_long_line", "Ei\n" + std::string(100, 'x') + "\x1A" "Au\n", {"Ei"},
                  {0, 3}},
-        FileCase{"byte_26_past_the_buffer", "Ei\n" + std::string(70000, 'x') + "\x1A" "Au\n",
+        FileCase{"byte_26_past_the_buffer", "Ei\n" + std::string(BufferBytes + 4000, 'x') + "\x1A" "Au\n",
                  {"Ei"}, {0, 3}},
         FileCase{"byte_26_among_short_lines", "Ei\nab\x1A" "cd\n" + std::string(70, 'x') + "\n", {},
                  {4, 0}},
         FileCase{"min_counts_letters_not_bytes", "K\xC3\xA4se\nHause\n", {"Hause"}, {5, 0}},
         FileCase{"hyphens_are_no_letters", std::string(300, '-') + "ab\n", {std::string(300, '-') + "ab"},
                  {2, 2}},
-        FileCase{"umlaut_split_by_the_buffer", std::string(65535, '-') + "\xC3\xA4" "b\n",
-                 {std::string(65535, '-') + "\xC3\xA4" "b"}, {2, 2}},
+        FileCase{"umlaut_split_by_the_buffer", std::string(BufferBytes - 1, '-') + "\xC3\xA4" "b\n",
+                 {std::string(BufferBytes - 1, '-') + "\xC3\xA4" "b"}, {2, 2}},
         FileCase{"umlaut_across_eight_bytes", "abcdefg\xC3\xA4h\n", {"abcdefg\xC3\xA4h"}, {9, 9}},
         FileCase{"three_byte_character", "ab\xE2\x80\x99" "cdefgh\n", {"ab\xE2\x80\x99" "cdefgh"},
                  {9, 9}},
@@ -143,8 +167,11 @@ TEST(WordFile, TakesTheLinesLetterCountAccepts) {
             if (!line.empty() && filter.accepts(LetterCount(line)) && expected.size() < 1000)
                 expected.push_back(line);
         ASSERT_FALSE(expected.empty());
-        EXPECT_EQ(readAll(bytes, filter), expected)
-            << filter.MinLength << " to " << filter.MaxLength;
+        for (bool avx2 : Searches) {
+            SearchChoice search(avx2);
+            EXPECT_EQ(readAll(bytes, filter), expected)
+                << filter.MinLength << " to " << filter.MaxLength << ", " << searchName(avx2);
+        }
     }
 }
 
