@@ -41,15 +41,18 @@ void writeFile(const std::string& name, const std::string& bytes) {
 // UTF-8, a byte 26, more than 1000 lines, a missing file, a folder in a file's place.
 void writeWordFiles() {
     writeFile("L_n.txt", "\xEF\xBB\xBFHaus\r\nMaus\rK\xC3\xA4se\n\n\xC3\x84rger\nEi\n"
-                         "arc-en-ciel\nl\xE2\x80\x99" "eau\nTante\n \nHaus\n");
+                         "arc-en-ciel\nl\xE2\x80\x99"
+                         "eau\nTante\n \nHaus\n");
     writeFile("L_v.txt", "goen\r\nsinn\r\r\n\xC3\xABs\xC3\xA9");
-    writeFile("L_a.txt", "sch\xC3\xA9in\nO\x1A" "after\n");
+    writeFile("L_a.txt", "sch\xC3\xA9in\nO\x1A"
+                         "after\n");
     std::string many;
     for (int i = 0; i < 1005; ++i)
         many += std::string(1 + i % 3, static_cast<char>('a' + i % 26)) + "\n";
     writeFile("E_n.txt", many); // E_v.txt is missing
     writeFile("E_a.txt", "big\n");
-    writeFile("F_n.txt", "\xC3\xA9t\xC3\xA9\n\xC3\xA7" "a\n"); // accented words only
+    writeFile("F_n.txt", "\xC3\xA9t\xC3\xA9\n\xC3\xA7"
+                         "a\n"); // accented words only
     std::filesystem::create_directory("F_v.txt");
     writeFile("F_a.txt", "");
     writeFile("G_n.txt", "\xC3\x96\n");
@@ -58,8 +61,8 @@ void writeWordFiles() {
 }
 
 bool optionsEnabled(const TQuorbleForm& f, bool& same) {
-    const Control* options[] = {&f.Language1,  &f.Language2,  &f.Language3,
-                                &f.Language4,  &f.WordClass1, &f.WordClass2,
+    const Control* options[] = {&f.Language1,  &f.Language2,     &f.Language3,
+                                &f.Language4,  &f.WordClass1,    &f.WordClass2,
                                 &f.WordClass3, &f.WordLengthMin, &f.WordLengthMax};
     same = true;
     for (const Control* c : options)
@@ -89,8 +92,8 @@ Row stateRow(const TQuorbleForm& f) {
         return Row::AnswerTyped;
     if (start == "Next" && startOn && solve == "Solve" && !solveOn && !options && !guessing)
         return Row::WordSolved;
-    std::fprintf(stderr, "start %s/%d solve %s/%d options %d guessing %d\n", start.c_str(),
-                 startOn, solve.c_str(), solveOn, options, guessing);
+    std::fprintf(stderr, "start %s/%d solve %s/%d options %d guessing %d\n", start.c_str(), startOn,
+                 solve.c_str(), solveOn, options, guessing);
     check(false, "the controls match a row of the state table");
     return Row::Waiting;
 }
@@ -98,7 +101,8 @@ Row stateRow(const TQuorbleForm& f) {
 std::size_t acceptableEntries(const TQuorbleForm& f) {
     std::size_t n = 0;
     for (std::size_t i = 1; i <= f.WordCount; ++i)
-        if (!f.WordList[i].empty() && (!f.AccentsDisable.Checked || passesDisableTest(f.WordList[i])))
+        if (!f.WordList[i].empty() &&
+            (!f.AccentsDisable.Checked || passesDisableTest(f.WordList[i])))
             ++n;
     return n;
 }
@@ -152,7 +156,8 @@ void checkGame(const TQuorbleForm& f, bool countStale) {
     for (std::size_t k = 0; k < 4; ++k)
         if (f.Languages.buttons[k]->Checked)
             check(f.GameLanguage == codes[k], "the language follows its button");
-    check(f.Letters.Visible == f.SettingsLetters.Checked.get(), "letters field follows its setting");
+    check(f.Letters.Visible == f.SettingsLetters.Checked.get(),
+          "letters field follows its setting");
 
     // A failed load keeps the old counts over entries it has partly overwritten, and Reset
     // puts the accent mode back without a recount; the next Start reloads before any draw,
@@ -170,9 +175,33 @@ void checkGame(const TQuorbleForm& f, bool countStale) {
 }
 
 // Characters worth typing at the words above, so that games get somewhere.
-const char* const Useful[] = {"a", "e", "s", "h", "u", "n", "i", "l", "o", "r", "c", "g",
-                              "t", "m", "k", "E", "H", "\xC3\xA4", "\xC3\xA9", "\xC3\x84",
-                              "\xC3\xAB", "\xC3\x96", "\xE2\x80\x99", "-", " ", "x", "b"};
+const char* const Useful[] = {"a",
+                              "e",
+                              "s",
+                              "h",
+                              "u",
+                              "n",
+                              "i",
+                              "l",
+                              "o",
+                              "r",
+                              "c",
+                              "g",
+                              "t",
+                              "m",
+                              "k",
+                              "E",
+                              "H",
+                              "\xC3\xA4",
+                              "\xC3\xA9",
+                              "\xC3\x84",
+                              "\xC3\xAB",
+                              "\xC3\x96",
+                              "\xE2\x80\x99",
+                              "-",
+                              " ",
+                              "x",
+                              "b"};
 
 std::string typedChar(FuzzedDataProvider& in) {
     const auto kind = in.ConsumeIntegral<std::uint8_t>();
@@ -203,15 +232,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool trace = std::getenv("QUORBLE_FUZZ_TRACE") != nullptr;
     checkGame(form, countStale);
 
-    Control* const anywhere[] = {&form.Language1,     &form.Language2,     &form.Language3,
-                                 &form.Language4,     &form.WordClass1,    &form.WordClass2,
-                                 &form.WordClass3,    &form.WordLengthMin, &form.WordLengthMax,
-                                 &form.WordToGuess,   &form.Attempts,      &form.Letters,
-                                 &form.ButtonStart,   &form.ButtonSolve};
-    MenuItem* const menu[] = {&form.GameNew,        &form.GameReset,       &form.SettingsLetters,
-                              &form.SettingsFirst,  &form.AccentsEnable,   &form.AccentsDisable,
+    Control* const anywhere[] = {&form.Language1,   &form.Language2,     &form.Language3,
+                                 &form.Language4,   &form.WordClass1,    &form.WordClass2,
+                                 &form.WordClass3,  &form.WordLengthMin, &form.WordLengthMax,
+                                 &form.WordToGuess, &form.Attempts,      &form.Letters,
+                                 &form.ButtonStart, &form.ButtonSolve};
+    MenuItem* const menu[] = {&form.GameNew,         &form.GameReset,     &form.SettingsLetters,
+                              &form.SettingsFirst,   &form.AccentsEnable, &form.AccentsDisable,
                               &form.AccentsTransform};
-    const Key keys[] = {Key::Space, Key::Enter, Key::Backspace, Key::Escape, Key::Tab, Key::ShiftTab};
+    const Key keys[] = {Key::Space,  Key::Enter, Key::Backspace,
+                        Key::Escape, Key::Tab,   Key::ShiftTab};
 
     while (in.remaining_bytes() > 0) {
         const auto action = in.ConsumeIntegral<std::uint8_t>();
@@ -252,7 +282,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             case 6: // an answer pasted into the word field while it takes one
                 if (!form.WordToGuess.ReadOnly) {
-                    std::string answer = arg & 1 ? form.CurrentWord : in.ConsumeRandomLengthString(12);
+                    std::string answer =
+                        arg & 1 ? form.CurrentWord : in.ConsumeRandomLengthString(12);
                     if (arg & 2)
                         for (char& ch : answer)
                             if (ch >= 'a' && ch <= 'z')
@@ -290,12 +321,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 countStale = true;
         }
         if (trace)
-            std::fprintf(stderr, "action %d arg %d: %s/%s %s WordCount %d WordsLeft %d "
-                                 "acceptable %zu stale %d current \"%s\"\n",
+            std::fprintf(stderr,
+                         "action %d arg %d: %s/%s %s WordCount %d WordsLeft %d "
+                         "acceptable %zu stale %d current \"%s\"\n",
                          action % 10, arg, form.ButtonStart.Caption.get().c_str(),
-                         form.ButtonSolve.Caption.get().c_str(), form.WordToGuess.Text.get().c_str(),
-                         form.WordCount, form.WordsLeft, acceptableEntries(form), countStale,
-                         form.CurrentWord.c_str());
+                         form.ButtonSolve.Caption.get().c_str(),
+                         form.WordToGuess.Text.get().c_str(), form.WordCount, form.WordsLeft,
+                         acceptableEntries(form), countStale, form.CurrentWord.c_str());
         checkGame(form, countStale);
     }
     return 0;

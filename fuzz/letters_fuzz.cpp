@@ -38,7 +38,8 @@ std::size_t expectedWidth(unsigned char lead) {
 }
 
 bool isAscii(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 128; });
 }
 
 const Transliteration* entryFor(std::string_view character) {
@@ -71,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(charWidth(lead) == expectedWidth(lead), "charWidth");
         check(charAt(word, at) == c, "charAt agrees with the walk");
         const bool asciiLetter = c.size() == 1 && IsAsciiLetter(lead);
-        check(isShownAsIs(c) == (lead < 128 && !asciiLetter), "shown as is: ASCII non-letters only");
+        check(isShownAsIs(c) == (lead < 128 && !asciiLetter),
+              "shown as is: ASCII non-letters only");
         if (!isShownAsIs(c))
             ++letters;
         allAsciiLetters = allAsciiLetters && asciiLetter;
@@ -109,8 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Transliteration* entry = entryFor(c);
         const std::string_view want = entry ? entry->replacement : c;
         if (entry)
-            check(isAscii(entry->replacement) && !entry->replacement.empty(), "replacement is ASCII");
-        check(std::string_view(t).substr(pos, want.size()) == want, "character transliterated or kept");
+            check(isAscii(entry->replacement) && !entry->replacement.empty(),
+                  "replacement is ASCII");
+        check(std::string_view(t).substr(pos, want.size()) == want,
+              "character transliterated or kept");
         pos += want.size();
     }
     check(pos == t.size(), "nothing added or lost");

@@ -70,7 +70,9 @@ AboutPopup::AboutPopup(PopupNotifier& model, GameGuard& guard, QWidget* parent)
     showModelVisibility();
 }
 
-AboutPopup::~AboutPopup() { model_.Changed = nullptr; }
+AboutPopup::~AboutPopup() {
+    model_.Changed = nullptr;
+}
 
 void AboutPopup::showModelVisibility() {
     if (model_.Visible) {

@@ -24,7 +24,9 @@ std::array<FieldName, 5> fieldNames(const TQuorbleForm& f) {
              {&f.Letters, &f.Label7, "Letters entered"}}};
 }
 
-QString caption(const std::string& text) { return QString::fromStdString(text).trimmed(); }
+QString caption(const std::string& text) {
+    return QString::fromStdString(text).trimmed();
+}
 
 } // namespace
 

@@ -65,7 +65,9 @@ CheckBoxWidget::CheckBoxWidget(QWidget* parent) : QCheckBox(parent) {
     setAttribute(Qt::WA_InputMethodEnabled);
 }
 
-void CheckBoxWidget::nextCheckState() { run(toggledByPlayer); }
+void CheckBoxWidget::nextCheckState() {
+    run(toggledByPlayer);
+}
 
 void CheckBoxWidget::focusInEvent(QFocusEvent* event) {
     QCheckBox::focusInEvent(event);
@@ -85,7 +87,9 @@ void RadioButtonWidget::showChecked(bool checked) {
     setAutoExclusive(exclusive);
 }
 
-void RadioButtonWidget::nextCheckState() { run(toggledByPlayer); }
+void RadioButtonWidget::nextCheckState() {
+    run(toggledByPlayer);
+}
 
 void RadioButtonWidget::focusInEvent(QFocusEvent* event) {
     // Qt's handler makes the focused radio button a tab stop and the others not.

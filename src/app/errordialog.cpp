@@ -20,7 +20,9 @@ QString ErrorDialog::caption() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-void ErrorDialog::setAnswerer(Answerer a) { answerer() = std::move(a); }
+void ErrorDialog::setAnswerer(Answerer a) {
+    answerer() = std::move(a);
+}
 
 ErrorChoice ErrorDialog::ask(QWidget* parent, const QString& message, const QString& detail) {
     QMessageBox box(parent);
@@ -31,7 +33,8 @@ ErrorChoice ErrorDialog::ask(QWidget* parent, const QString& message, const QStr
     if (!detail.isEmpty())
         box.setInformativeText(detail);
     QPushButton* carryOn = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
-    QPushButton* end = box.addButton(QStringLiteral("End the program"), QMessageBox::DestructiveRole);
+    QPushButton* end =
+        box.addButton(QStringLiteral("End the program"), QMessageBox::DestructiveRole);
     box.setDefaultButton(carryOn);
     box.setEscapeButton(carryOn);
 

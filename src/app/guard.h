@@ -17,8 +17,7 @@ public:
     // At the outermost level a failure is reported (the error dialog). A call nested in the
     // game's own call into Qt (a handler run by Qt while the game sets a property) keeps its
     // failure for `callQt` to throw again once Qt has returned.
-    template <typename F>
-    void run(F&& call) noexcept {
+    template <typename F> void run(F&& call) noexcept {
         if (depth_ > 0) {
             try {
                 call();
@@ -45,8 +44,7 @@ public:
 
     // A call from the game into Qt. A failure kept by a nested call meanwhile is thrown here,
     // so it ends the game's handler just as it would with no Qt frames in between.
-    template <typename F>
-    void callQt(F&& call) {
+    template <typename F> void callQt(F&& call) {
         call();
         if (nested_)
             std::rethrow_exception(std::exchange(nested_, nullptr));

@@ -74,7 +74,9 @@ HelpWindow::~HelpWindow() {
     model_.OnActivate = nullptr;
 }
 
-void HelpWindow::showModelVisibility() { setVisible(model_.Visible); }
+void HelpWindow::showModelVisibility() {
+    setVisible(model_.Visible);
+}
 
 void HelpWindow::closeEvent(QCloseEvent* event) {
     // The close box does what Close does: the window is hidden, never destroyed.

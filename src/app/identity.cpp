@@ -4,7 +4,9 @@
 #include <QIcon>
 
 // The icons live in a static library: nothing else would pull their resource in.
-static void loadIconResource() { Q_INIT_RESOURCE(icons); }
+static void loadIconResource() {
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace quorble::ui {
 

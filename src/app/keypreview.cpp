@@ -39,7 +39,9 @@ KeyPreview::KeyPreview(QWidget& window, Form& form, GameGuard& guard)
     qApp->installEventFilter(this);
 }
 
-KeyPreview::~KeyPreview() { qApp->removeEventFilter(this); }
+KeyPreview::~KeyPreview() {
+    qApp->removeEventFilter(this);
+}
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     if (resending_)

@@ -115,8 +115,8 @@ void MainWindow::buildControls() {
             if (const Label* label = labelOf(form_, *field))
                 static_cast<QLabel*>(widgetFor(*label))->setBuddy(widgetFor(*field));
     // Captions may have grown to fit their text.
-    radioParent->resize(radioParent->childrenRect().united(QRect(QPoint(), groupArea.size()))
-                            .size());
+    radioParent->resize(
+        radioParent->childrenRect().united(QRect(QPoint(), groupArea.size())).size());
 }
 
 QWidget* MainWindow::buildControl(Control& control, QWidget* radioParent) {
@@ -137,7 +137,8 @@ QWidget* MainWindow::buildControl(Control& control, QWidget* radioParent) {
         widget = w;
     } else if (auto* button = dynamic_cast<Button*>(&control)) {
         auto* w = new PushButton(client);
-        connect(w, &QPushButton::clicked, this, [this, button] { fromPlayer([button] { button->Click(); }); });
+        connect(w, &QPushButton::clicked, this,
+                [this, button] { fromPlayer([button] { button->Click(); }); });
         w->afterFocusIn = [this] { showFocusPolicies(); };
         widget = w;
     } else if (auto* edit = dynamic_cast<Edit*>(&control)) {

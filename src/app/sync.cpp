@@ -13,7 +13,9 @@ namespace quorble::ui {
 
 namespace {
 
-QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
 
 // The game's colours on a palette. clForm and clDefault come from the application's
 // palette, so a field in clForm blends with the window and clDefault looks like any edit.
@@ -21,8 +23,9 @@ void showColours(QLineEdit& widget, TColor background, TColor foreground) {
     const QPalette app = QApplication::palette();
     QPalette palette = widget.palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base,
-                         app.color(group, background == clForm ? QPalette::Window : QPalette::Base));
+        palette.setColor(
+            group, QPalette::Base,
+            app.color(group, background == clForm ? QPalette::Window : QPalette::Base));
         QColor ink = app.color(group, QPalette::Text);
         if (group != QPalette::Disabled) {
             if (foreground == clRed)

@@ -13,9 +13,13 @@ Control::Control(Form& owner, std::string name, Layout layout)
     owner_.add(this);
 }
 
-void Control::SetFocus() { owner_.focus(this); }
+void Control::SetFocus() {
+    owner_.focus(this);
+}
 
-bool Control::Focused() const { return owner_.focused() == this; }
+bool Control::Focused() const {
+    return owner_.focused() == this;
+}
 
 Label::Label(Form& owner, std::string name, Layout layout, std::string caption)
     : Control(owner, std::move(name), layout), Caption(std::move(caption)) {
@@ -33,12 +37,15 @@ void Button::Click() {
         OnClick();
 }
 
-void Button::keyReleased(bool) { Click(); }
+void Button::keyReleased(bool) {
+    Click();
+}
 
-void Button::mouseReleased() { Click(); }
+void Button::mouseReleased() {
+    Click();
+}
 
-CheckBox::CheckBox(Form& owner, std::string name, Layout layout, std::string caption,
-                   bool checked)
+CheckBox::CheckBox(Form& owner, std::string name, Layout layout, std::string caption, bool checked)
     : Control(owner, std::move(name), layout), Caption(std::move(caption)), Checked(checked) {
     watch(Caption);
     Checked.onChanged([this] {
@@ -122,7 +129,9 @@ void Edit::keyReleased(bool enter) {
         fireEditingDone();
 }
 
-void Edit::focusLost() { fireEditingDone(); }
+void Edit::focusLost() {
+    fireEditingDone();
+}
 
 MenuItem::MenuItem(std::string name, std::string caption, bool checked)
     : Name(std::move(name)), Caption(std::move(caption)), Checked(checked) {

@@ -54,8 +54,7 @@ public:
     virtual void focusLost() {}
 
 protected:
-    template <typename T>
-    void watch(Property<T>& p) {
+    template <typename T> void watch(Property<T>& p) {
         p.onChanged([this] { notify(); });
     }
     void notify() {

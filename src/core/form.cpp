@@ -7,14 +7,13 @@
 namespace quorble {
 
 Form::Form(std::string caption, int clientWidth, int clientHeight, int left, int top)
-    : Caption(std::move(caption)), ClientWidth(clientWidth), ClientHeight(clientHeight),
-      Left(left), Top(top) {}
+    : Caption(std::move(caption)), ClientWidth(clientWidth), ClientHeight(clientHeight), Left(left),
+      Top(top) {}
 
 void Form::add(Control* control) {
-    auto pos = std::upper_bound(controls_.begin(), controls_.end(), control,
-                                [](const Control* a, const Control* b) {
-                                    return a->Design.TabOrder < b->Design.TabOrder;
-                                });
+    auto pos = std::upper_bound(
+        controls_.begin(), controls_.end(), control,
+        [](const Control* a, const Control* b) { return a->Design.TabOrder < b->Design.TabOrder; });
     controls_.insert(pos, control);
 }
 
@@ -83,7 +82,9 @@ void Form::click(Control& control) {
     mouseUp(control);
 }
 
-void Form::chooseMenu(MenuItem& item) { item.Click(); }
+void Form::chooseMenu(MenuItem& item) {
+    item.Click();
+}
 
 void Form::tab(bool backwards) {
     const auto n = static_cast<std::ptrdiff_t>(controls_.size());

@@ -3,7 +3,8 @@
 namespace quorble {
 
 THelpForm::THelpForm()
-    : Form("Quorble Help", 1017, 560, 448, 149), HelpText(*this, "HelpText", {10, 10, 998, 486, 12, false, 0}),
+    : Form("Quorble Help", 1017, 560, 448, 149),
+      HelpText(*this, "HelpText", {10, 10, 998, 486, 12, false, 0}),
       ButtonClose(*this, "ButtonClose", {933, 520, 75, 25, 0, false, 1}, "Close") {
     HelpText.ReadOnly.init(true);
     HelpText.Text.init(helpText());
@@ -16,6 +17,8 @@ void THelpForm::Show() {
         OnActivate();
 }
 
-void THelpForm::ButtonCloseClick() { Visible = false; }
+void THelpForm::ButtonCloseClick() {
+    Visible = false;
+}
 
 } // namespace quorble

@@ -34,8 +34,7 @@ std::size_t hiddenLetters(std::string_view word, std::string_view shown);
 std::string asciiFold(std::string_view text);
 
 // Each character of `text` as its own string, in order.
-template <typename F>
-void forEachChar(std::string_view text, F&& f) {
+template <typename F> void forEachChar(std::string_view text, F&& f) {
     for (std::size_t p = 0; p < text.size();) {
         std::string_view c = charAt(text, p);
         f(c);

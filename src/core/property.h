@@ -8,8 +8,7 @@ namespace quorble {
 // A control property that reads and assigns like a plain field
 // (`WordToGuess.Text = MaskedWord;`) and tells its control when it really changed,
 // so the control can raise its own events and the front end can repaint.
-template <typename T>
-class Property {
+template <typename T> class Property {
 public:
     explicit Property(T initial = T{}) : value_(std::move(initial)) {}
     Property(const Property&) = delete;

@@ -136,8 +136,8 @@ void TQuorbleForm::ResetGame() {
 
 void TQuorbleForm::setOptionsEnabled(bool enabled) {
     for (Control* option : std::initializer_list<Control*>{
-             &Language1, &Language2, &Language3, &Language4, &WordClass1, &WordClass2,
-             &WordClass3, &WordLengthMin, &WordLengthMax})
+             &Language1, &Language2, &Language3, &Language4, &WordClass1, &WordClass2, &WordClass3,
+             &WordLengthMin, &WordLengthMax})
         option->Enabled = enabled;
 }
 
@@ -187,20 +187,42 @@ void TQuorbleForm::languageChanged(RadioButton& button, char code) {
     button.TabStop = false;
 }
 
-void TQuorbleForm::Language1Change() { languageChanged(Language1, 'E'); }
-void TQuorbleForm::Language2Change() { languageChanged(Language2, 'F'); }
-void TQuorbleForm::Language3Change() { languageChanged(Language3, 'G'); }
-void TQuorbleForm::Language4Change() { languageChanged(Language4, 'L'); }
+void TQuorbleForm::Language1Change() {
+    languageChanged(Language1, 'E');
+}
+void TQuorbleForm::Language2Change() {
+    languageChanged(Language2, 'F');
+}
+void TQuorbleForm::Language3Change() {
+    languageChanged(Language3, 'G');
+}
+void TQuorbleForm::Language4Change() {
+    languageChanged(Language4, 'L');
+}
 
-void TQuorbleForm::WordClass1Change() { UseNouns = WordClass1.Checked; }
-void TQuorbleForm::WordClass2Change() { UseVerbs = WordClass2.Checked; }
-void TQuorbleForm::WordClass3Change() { UseAdjectives = WordClass3.Checked; }
+void TQuorbleForm::WordClass1Change() {
+    UseNouns = WordClass1.Checked;
+}
+void TQuorbleForm::WordClass2Change() {
+    UseVerbs = WordClass2.Checked;
+}
+void TQuorbleForm::WordClass3Change() {
+    UseAdjectives = WordClass3.Checked;
+}
 
-void TQuorbleForm::WordLengthMinEditingDone() { MinLength = parseWordLength(WordLengthMin.Text); }
-void TQuorbleForm::WordLengthMaxEditingDone() { MaxLength = parseWordLength(WordLengthMax.Text); }
+void TQuorbleForm::WordLengthMinEditingDone() {
+    MinLength = parseWordLength(WordLengthMin.Text);
+}
+void TQuorbleForm::WordLengthMaxEditingDone() {
+    MaxLength = parseWordLength(WordLengthMax.Text);
+}
 
-void TQuorbleForm::GameNewClick() { NewGame(); }
-void TQuorbleForm::GameResetClick() { ResetGame(); }
+void TQuorbleForm::GameNewClick() {
+    NewGame();
+}
+void TQuorbleForm::GameResetClick() {
+    ResetGame();
+}
 
 void TQuorbleForm::SettingsLettersClick() {
     bool show = !SettingsLetters.Checked;
@@ -208,7 +230,9 @@ void TQuorbleForm::SettingsLettersClick() {
     Letters.Visible = show;
 }
 
-void TQuorbleForm::SettingsFirstClick() { SettingsFirst.Checked = !SettingsFirst.Checked; }
+void TQuorbleForm::SettingsFirstClick() {
+    SettingsFirst.Checked = !SettingsFirst.Checked;
+}
 
 // ---------------------------------------------------------------- word table
 
@@ -241,9 +265,15 @@ void TQuorbleForm::setAccentMode(MenuItem& chosen) {
     CountWordsLeft();
 }
 
-void TQuorbleForm::AccentsEnableClick() { setAccentMode(AccentsEnable); }
-void TQuorbleForm::AccentsDisableClick() { setAccentMode(AccentsDisable); }
-void TQuorbleForm::AccentsTransformClick() { setAccentMode(AccentsTransform); }
+void TQuorbleForm::AccentsEnableClick() {
+    setAccentMode(AccentsEnable);
+}
+void TQuorbleForm::AccentsDisableClick() {
+    setAccentMode(AccentsDisable);
+}
+void TQuorbleForm::AccentsTransformClick() {
+    setAccentMode(AccentsTransform);
+}
 
 void TQuorbleForm::CountWordsLeft() {
     WordsLeft = 0;

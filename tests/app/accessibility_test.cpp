@@ -47,7 +47,8 @@ private slots:
         QList<QSize> sizes = icon.availableSizes();
         std::sort(sizes.begin(), sizes.end(),
                   [](QSize a, QSize b) { return a.width() < b.width(); });
-        const QList<QSize> expected = {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+        const QList<QSize> expected = {{16, 16}, {32, 32},   {48, 48},
+                                       {64, 64}, {128, 128}, {256, 256}};
         QCOMPARE(sizes, expected);
         // Each size is its own picture, not one image scaled.
         for (QSize size : expected)
@@ -86,8 +87,9 @@ private slots:
             QCOMPARE(spoken(*app, *control, QAccessible::Name), name);
         // The table leaves no control out.
         for (const quorble::Control* control : f.controls()) {
-            const bool listed = std::any_of(names.begin(), names.end(),
-                                            [control](const auto& n) { return n.first == control; });
+            const bool listed = std::any_of(names.begin(), names.end(), [control](const auto& n) {
+                return n.first == control;
+            });
             QVERIFY2(listed, control->Name.c_str());
         }
         QWidget* group = app->mainWindow().widgetFor(f.Language1)->parentWidget();
@@ -99,12 +101,15 @@ private slots:
         auto app = startGame();
         TQuorbleForm& f = app->form();
         const std::vector<std::pair<const quorble::Edit*, const quorble::Label*>> pairs = {
-            {&f.WordLengthMin, &f.Label4}, {&f.WordLengthMax, &f.Label5},
-            {&f.WordToGuess, &f.LabelWord}, {&f.Attempts, &f.Label8}, {&f.Letters, &f.Label7}};
+            {&f.WordLengthMin, &f.Label4},
+            {&f.WordLengthMax, &f.Label5},
+            {&f.WordToGuess, &f.LabelWord},
+            {&f.Attempts, &f.Label8},
+            {&f.Letters, &f.Label7}};
         for (auto [field, label] : pairs) {
             QWidget* labelWidget = app->mainWindow().widgetFor(*label);
-            const auto related = accessible(app->mainWindow().widgetFor(*field))
-                                     ->relations(QAccessible::Label);
+            const auto related =
+                accessible(app->mainWindow().widgetFor(*field))->relations(QAccessible::Label);
             QCOMPARE(related.size(), 1);
             QCOMPARE(related.front().first->object(), labelWidget);
         }

@@ -51,9 +51,12 @@ private slots:
         QTest::addColumn<int>("clicked");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<char>("language");
-        QTest::newRow("Luxembourgish to English") << 4 << 1 << QStringList{"Language4Change", "Language1Change"} << 'E';
-        QTest::newRow("French to German") << 2 << 3 << QStringList{"Language2Change", "Language3Change"} << 'G';
-        QTest::newRow("English to Luxembourgish") << 1 << 4 << QStringList{"Language1Change", "Language4Change"} << 'L';
+        QTest::newRow("Luxembourgish to English")
+            << 4 << 1 << QStringList{"Language4Change", "Language1Change"} << 'E';
+        QTest::newRow("French to German")
+            << 2 << 3 << QStringList{"Language2Change", "Language3Change"} << 'G';
+        QTest::newRow("English to Luxembourgish")
+            << 1 << 4 << QStringList{"Language1Change", "Language4Change"} << 'L';
         QTest::newRow("the checked one again") << 4 << 4 << QStringList{} << 'L';
     }
     void radioOrderOnClick() {
@@ -97,7 +100,8 @@ private slots:
         QTest::addColumn<bool>("value");
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("Verbs false while false") << "WordClass2" << false << QStringList{};
-        QTest::newRow("Verbs true while false") << "WordClass2" << true << QStringList{"WordClass2Change"};
+        QTest::newRow("Verbs true while false")
+            << "WordClass2" << true << QStringList{"WordClass2Change"};
         QTest::newRow("Nouns true while true") << "WordClass1" << true << QStringList{};
         QTest::newRow("Luxembourgish true while true") << "Language4" << true << QStringList{};
     }
@@ -109,12 +113,14 @@ private slots:
         TQuorbleForm& f = app->form();
         Calls recorded;
         recordHandlers(f, recorded);
-        quorble::CheckBox* box = control == "WordClass2"   ? &f.WordClass2
-                                 : control == "WordClass1" ? &f.WordClass1
-                                                           : static_cast<quorble::CheckBox*>(&f.Language4);
+        quorble::CheckBox* box = control == "WordClass2" ? &f.WordClass2
+                                 : control == "WordClass1"
+                                     ? &f.WordClass1
+                                     : static_cast<quorble::CheckBox*>(&f.Language4);
         box->Checked = value;
         QCOMPARE(fromStd(recorded.take()), calls);
-        QCOMPARE(qobject_cast<QAbstractButton*>(app->mainWindow().widgetFor(*box))->isChecked(), value);
+        QCOMPARE(qobject_cast<QAbstractButton*>(app->mainWindow().widgetFor(*box))->isChecked(),
+                 value);
     }
 
     void checkBoxByClickAndSpace() {
@@ -176,9 +182,12 @@ private slots:
     void lengthFieldKeys_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("a third digit is refused") << "123" << "12";
-        QTest::newRow("a letter is refused") << "4x" << "4";
-        QTest::newRow("a blank is refused") << " 9" << "9";
+        QTest::newRow("a third digit is refused") << "123"
+                                                  << "12";
+        QTest::newRow("a letter is refused") << "4x"
+                                             << "4";
+        QTest::newRow("a blank is refused") << " 9"
+                                            << "9";
     }
     void lengthFieldKeys() {
         QFETCH(QString, typed);
@@ -265,13 +274,20 @@ private slots:
         QTest::addColumn<int>("keyCode");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("Return on Solve") << "ButtonSolve" << int(Qt::Key_Return) << "\r" << QStringList{"ButtonSolveClick"};
-        QTest::newRow("keypad Enter on Solve") << "ButtonSolve" << int(Qt::Key_Enter) << "\r" << QStringList{"ButtonSolveClick"};
-        QTest::newRow("Space on Solve") << "ButtonSolve" << int(Qt::Key_Space) << " " << QStringList{"ButtonSolveClick"};
-        QTest::newRow("Escape on Solve") << "ButtonSolve" << int(Qt::Key_Escape) << "\x1b" << QStringList{};
-        QTest::newRow("Return in Minimum") << "WordLengthMin" << int(Qt::Key_Return) << "\r" << QStringList{"WordLengthMinEditingDone"};
-        QTest::newRow("Return on Nouns") << "WordClass1" << int(Qt::Key_Return) << "\r" << QStringList{};
-        QTest::newRow("Return in the word field") << "WordToGuess" << int(Qt::Key_Return) << "\r" << QStringList{};
+        QTest::newRow("Return on Solve")
+            << "ButtonSolve" << int(Qt::Key_Return) << "\r" << QStringList{"ButtonSolveClick"};
+        QTest::newRow("keypad Enter on Solve")
+            << "ButtonSolve" << int(Qt::Key_Enter) << "\r" << QStringList{"ButtonSolveClick"};
+        QTest::newRow("Space on Solve")
+            << "ButtonSolve" << int(Qt::Key_Space) << " " << QStringList{"ButtonSolveClick"};
+        QTest::newRow("Escape on Solve")
+            << "ButtonSolve" << int(Qt::Key_Escape) << "\x1b" << QStringList{};
+        QTest::newRow("Return in Minimum") << "WordLengthMin" << int(Qt::Key_Return) << "\r"
+                                           << QStringList{"WordLengthMinEditingDone"};
+        QTest::newRow("Return on Nouns")
+            << "WordClass1" << int(Qt::Key_Return) << "\r" << QStringList{};
+        QTest::newRow("Return in the word field")
+            << "WordToGuess" << int(Qt::Key_Return) << "\r" << QStringList{};
     }
     void keysOnButtonsAndFields() {
         QFETCH(QString, focus);
@@ -301,11 +317,21 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("leave"); // what the preview makes of "7"
         QTest::addColumn<QString>("field");
-        QTest::newRow("unchanged") << "7" << "7" << "7";
-        QTest::newRow("replaced") << "7" << "3" << "3";
-        QTest::newRow("emptied") << "7" << "" << "";
-        QTest::newRow("several left: the first counts") << "7" << "12" << "1";
-        QTest::newRow("other keys as typed") << "5" << "3" << "5";
+        QTest::newRow("unchanged") << "7"
+                                   << "7"
+                                   << "7";
+        QTest::newRow("replaced") << "7"
+                                  << "3"
+                                  << "3";
+        QTest::newRow("emptied") << "7"
+                                 << ""
+                                 << "";
+        QTest::newRow("several left: the first counts") << "7"
+                                                        << "12"
+                                                        << "1";
+        QTest::newRow("other keys as typed") << "5"
+                                             << "3"
+                                             << "5";
     }
     void keyPreviewDecides() {
         QFETCH(QString, typed);
@@ -335,18 +361,28 @@ private slots:
         QTest::addColumn<int>("mods");
         QTest::addColumn<QStringList>("previewed");
         QTest::newRow("letter") << int(Qt::Key_Q) << "q" << int(Qt::NoModifier) << QStringList{"q"};
-        QTest::newRow("capital") << int(Qt::Key_Q) << "Q" << int(Qt::ShiftModifier) << QStringList{"Q"};
-        QTest::newRow("umlaut") << int(Qt::Key_Adiaeresis) << "ä" << int(Qt::NoModifier) << QStringList{"ä"};
-        QTest::newRow("AltGr character") << int(Qt::Key_At) << "@" << int(Qt::GroupSwitchModifier) << QStringList{"@"};
-        QTest::newRow("euro sign") << int(Qt::Key_unknown) << "€" << int(Qt::NoModifier) << QStringList{"€"};
-        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\x08" << int(Qt::NoModifier) << QStringList{"\x08"};
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b" << int(Qt::NoModifier) << QStringList{"\x1b"};
-        QTest::newRow("Ctrl+A") << int(Qt::Key_A) << "\x01" << int(Qt::ControlModifier) << QStringList{"\x01"};
+        QTest::newRow("capital") << int(Qt::Key_Q) << "Q" << int(Qt::ShiftModifier)
+                                 << QStringList{"Q"};
+        QTest::newRow("umlaut") << int(Qt::Key_Adiaeresis) << "ä" << int(Qt::NoModifier)
+                                << QStringList{"ä"};
+        QTest::newRow("AltGr character")
+            << int(Qt::Key_At) << "@" << int(Qt::GroupSwitchModifier) << QStringList{"@"};
+        QTest::newRow("euro sign")
+            << int(Qt::Key_unknown) << "€" << int(Qt::NoModifier) << QStringList{"€"};
+        QTest::newRow("Backspace")
+            << int(Qt::Key_Backspace) << "\x08" << int(Qt::NoModifier) << QStringList{"\x08"};
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b" << int(Qt::NoModifier)
+                                << QStringList{"\x1b"};
+        QTest::newRow("Ctrl+A") << int(Qt::Key_A) << "\x01" << int(Qt::ControlModifier)
+                                << QStringList{"\x01"};
         QTest::newRow("Tab") << int(Qt::Key_Tab) << "\t" << int(Qt::NoModifier) << QStringList{};
-        QTest::newRow("Delete") << int(Qt::Key_Delete) << "\x7f" << int(Qt::NoModifier) << QStringList{};
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << "\x7f" << int(Qt::NoModifier)
+                                << QStringList{};
         QTest::newRow("Alt+q") << int(Qt::Key_Q) << "q" << int(Qt::AltModifier) << QStringList{};
         QTest::newRow("arrow") << int(Qt::Key_Left) << "" << int(Qt::NoModifier) << QStringList{};
-        QTest::newRow("beyond the plane") << int(Qt::Key_unknown) << QString::fromUcs4(U"\U0001F600") << int(Qt::NoModifier) << QStringList{};
+        QTest::newRow("beyond the plane")
+            << int(Qt::Key_unknown) << QString::fromUcs4(U"\U0001F600") << int(Qt::NoModifier)
+            << QStringList{};
     }
     void whichKeysArePreviewed() {
         QFETCH(int, keyCode);

@@ -29,8 +29,7 @@ using namespace quorble::ui;
 
 namespace {
 
-template <typename W>
-QList<W*> topLevel() {
+template <typename W> QList<W*> topLevel() {
     QList<W*> found;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* w = qobject_cast<W*>(widget))
@@ -116,8 +115,10 @@ void HelpTest::helpWindowIsBuiltHiddenWithItsLayout() {
     QCOMPARE(text->font().pixelSize(), 12);
     // Monospace: the underlines line up with their headings.
     const QFontMetrics metrics(text->font());
-    QCOMPARE(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')));
-    QCOMPARE(metrics.horizontalAdvance(QLatin1Char('-')), metrics.horizontalAdvance(QLatin1Char('=')));
+    QCOMPARE(metrics.horizontalAdvance(QLatin1Char('i')),
+             metrics.horizontalAdvance(QLatin1Char('W')));
+    QCOMPARE(metrics.horizontalAdvance(QLatin1Char('-')),
+             metrics.horizontalAdvance(QLatin1Char('=')));
     QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
@@ -284,7 +285,8 @@ void HelpTest::aboutShowsThePopupAtTheScreensTopLeft() {
 
     QCOMPARE(shown->title()->text(), QStringLiteral("About Quorble"));
     QVERIFY(shown->title()->font().bold());
-    QCOMPARE(shown->text()->text(), QStringLiteral("Quorble \"Guess the word\", version 1.0 (2017)"));
+    QCOMPARE(shown->text()->text(),
+             QStringLiteral("Quorble \"Guess the word\", version 1.0 (2017)"));
     QVERIFY(shown->text()->wordWrap());
     QVERIFY(!shown->text()->font().bold());
     QVERIFY(shown->text()->geometry().top() >= shown->title()->geometry().bottom());

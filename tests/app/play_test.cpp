@@ -112,7 +112,8 @@ private slots:
         auto* word = widget<QLineEdit>(*app, f.WordToGuess);
         QCOMPARE(QApplication::focusWidget(), word);
         QVERIFY(!word->isReadOnly());
-        QCOMPARE(word->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+        QCOMPARE(word->palette().color(QPalette::Base),
+                 QApplication::palette().color(QPalette::Base));
         word->selectAll();
         type(answer); // no word open: the field gets the keys as typed
         QCOMPARE(word->text(), answer);

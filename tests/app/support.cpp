@@ -52,7 +52,9 @@ void clearField() {
         key(Qt::Key_Backspace, "\x08");
 }
 
-void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+void click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
 
 namespace {
 
@@ -95,7 +97,9 @@ void Calls::wrap(std::function<void()>& hook, std::string name) {
     };
 }
 
-std::vector<std::string> Calls::take() { return std::exchange(calls_, {}); }
+std::vector<std::string> Calls::take() {
+    return std::exchange(calls_, {});
+}
 
 ErrorAnswers::ErrorAnswers(QString press) : press_(std::move(press)) {
     quorble::ui::ErrorDialog::setAnswerer([this](QMessageBox& box) -> QAbstractButton* {
@@ -115,7 +119,9 @@ ErrorAnswers::ErrorAnswers(QString press) : press_(std::move(press)) {
     });
 }
 
-ErrorAnswers::~ErrorAnswers() { quorble::ui::ErrorDialog::setAnswerer({}); }
+ErrorAnswers::~ErrorAnswers() {
+    quorble::ui::ErrorDialog::setAnswerer({});
+}
 
 ScratchDir::ScratchDir() : previous_(std::filesystem::current_path()) {
     std::random_device seed;

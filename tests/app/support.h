@@ -24,8 +24,7 @@ using quorble::ui::Application;
 std::unique_ptr<Application> startGame();
 
 // The widget of a control, cast to its Qt class.
-template <typename W>
-W* widget(Application& app, const quorble::Control& control) {
+template <typename W> W* widget(Application& app, const quorble::Control& control) {
     return qobject_cast<W*>(app.mainWindow().widgetFor(control));
 }
 
@@ -87,8 +86,7 @@ private:
 } // namespace testing_app
 
 // Compares vectors of names with a readable message.
-#define COMPARE_CALLS(actual, ...)                                                             \
-    QCOMPARE(QStringList(fromStd(actual)), QStringList(__VA_ARGS__))
+#define COMPARE_CALLS(actual, ...) QCOMPARE(QStringList(fromStd(actual)), QStringList(__VA_ARGS__))
 
 inline QStringList fromStd(const std::vector<std::string>& v) {
     QStringList out;

@@ -33,7 +33,10 @@ private slots:
         QVERIFY(app->mainWindow().isVisible());
 
         const std::vector<std::pair<const quorble::RadioButton*, bool>> languages = {
-            {&f.Language1, false}, {&f.Language2, false}, {&f.Language3, false}, {&f.Language4, true}};
+            {&f.Language1, false},
+            {&f.Language2, false},
+            {&f.Language3, false},
+            {&f.Language4, true}};
         for (auto [radio, checked] : languages)
             QCOMPARE(widget<QRadioButton>(*app, *radio)->isChecked(), checked);
         QVERIFY(widget<QCheckBox>(*app, f.WordClass1)->isChecked());
@@ -98,13 +101,18 @@ private slots:
         QTest::addColumn<int>("pixels");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("fitsText"); // may grow to its text, never shrinks
-        QTest::newRow("StaticText1") << "StaticText1" << QRect(16, 24, 115, 24) << 13 << true << true;
+        QTest::newRow("StaticText1")
+            << "StaticText1" << QRect(16, 24, 115, 24) << 13 << true << true;
         QTest::newRow("Language4") << "Language4" << QRect(320, 88, 117, 23) << 13 << false << true;
-        QTest::newRow("WordClass3") << "WordClass3" << QRect(216, 168, 86, 23) << 13 << false << true;
-        QTest::newRow("WordLengthMin") << "WordLengthMin" << QRect(88, 248, 32, 25) << 13 << false << false;
-        QTest::newRow("WordToGuess") << "WordToGuess" << QRect(16, 328, 232, 25) << 13 << false << false;
+        QTest::newRow("WordClass3")
+            << "WordClass3" << QRect(216, 168, 86, 23) << 13 << false << true;
+        QTest::newRow("WordLengthMin")
+            << "WordLengthMin" << QRect(88, 248, 32, 25) << 13 << false << false;
+        QTest::newRow("WordToGuess")
+            << "WordToGuess" << QRect(16, 328, 232, 25) << 13 << false << false;
         QTest::newRow("Letters") << "Letters" << QRect(16, 408, 368, 25) << 13 << false << false;
-        QTest::newRow("ButtonSolve") << "ButtonSolve" << QRect(144, 464, 75, 25) << -1 << false << false;
+        QTest::newRow("ButtonSolve")
+            << "ButtonSolve" << QRect(144, 464, 75, 25) << -1 << false << false;
     }
     void controlGeometry() {
         QFETCH(QString, name);
@@ -142,14 +150,14 @@ private slots:
         QTest::addColumn<QColor>("text");
         const QPalette app = QApplication::palette();
         using namespace quorble;
-        QTest::newRow("form/default") << int(clForm) << int(clDefault) << app.color(QPalette::Window)
-                                      << app.color(QPalette::Text);
-        QTest::newRow("default/default") << int(clDefault) << int(clDefault) << app.color(QPalette::Base)
-                                         << app.color(QPalette::Text);
+        QTest::newRow("form/default") << int(clForm) << int(clDefault)
+                                      << app.color(QPalette::Window) << app.color(QPalette::Text);
+        QTest::newRow("default/default") << int(clDefault) << int(clDefault)
+                                         << app.color(QPalette::Base) << app.color(QPalette::Text);
         QTest::newRow("form/red") << int(clForm) << int(clRed) << app.color(QPalette::Window)
                                   << QColor(255, 0, 0);
-        QTest::newRow("form/fuchsia") << int(clForm) << int(clFuchsia) << app.color(QPalette::Window)
-                                      << QColor(255, 0, 255);
+        QTest::newRow("form/fuchsia")
+            << int(clForm) << int(clFuchsia) << app.color(QPalette::Window) << QColor(255, 0, 255);
     }
     void fieldColours() {
         QFETCH(int, background);
@@ -211,20 +219,23 @@ private slots:
             seen << top->text();
             walk(top->menu(), top->text() + " > ");
         }
-        QCOMPARE(seen, QStringList({"Game", "Game > New", "Game > Reset", "Game > Exit", "Settings",
-                                    "Settings > Show letters used", "Settings > Show first letter",
-                                    "Settings > Accents/umlauts", "Settings > Accents/umlauts > Enable",
-                                    "Settings > Accents/umlauts > Disable",
-                                    "Settings > Accents/umlauts > Transform", "Help", "Help > Help",
-                                    "Help > About"}));
+        QCOMPARE(seen,
+                 QStringList({"Game", "Game > New", "Game > Reset", "Game > Exit", "Settings",
+                              "Settings > Show letters used", "Settings > Show first letter",
+                              "Settings > Accents/umlauts", "Settings > Accents/umlauts > Enable",
+                              "Settings > Accents/umlauts > Disable",
+                              "Settings > Accents/umlauts > Transform", "Help", "Help > Help",
+                              "Help > About"}));
     }
 
     // A menu item never checks itself: the mark follows only what the game sets.
     void menuMarksAreTheModels_data() {
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<bool>("checkedAfter");
-        QTest::newRow("Show first letter: the handler sets it") << QStringList{"Settings", "Show first letter"} << true;
-        QTest::newRow("Enable: already chosen, stays") << QStringList{"Settings", "Accents/umlauts", "Enable"} << true;
+        QTest::newRow("Show first letter: the handler sets it")
+            << QStringList{"Settings", "Show first letter"} << true;
+        QTest::newRow("Enable: already chosen, stays")
+            << QStringList{"Settings", "Accents/umlauts", "Enable"} << true;
         QTest::newRow("Help: no mark set") << QStringList{"Help", "Help"} << false;
         QTest::newRow("New: no mark set") << QStringList{"Game", "New"} << false;
     }
@@ -283,7 +294,8 @@ private slots:
         ErrorAnswers answers;
         bool after = false;
         app->guard().run([&] {
-            app->guard().callQt([&] { app->guard().run([] { throw quorble::GameError("inner"); }); });
+            app->guard().callQt(
+                [&] { app->guard().run([] { throw quorble::GameError("inner"); }); });
             after = true;
         });
         QVERIFY(!after);

@@ -7,8 +7,8 @@
 #include "quorbleform.h"
 #include "scratchdir.h"
 
-#include <gtest/gtest.h>
 #include "rowname.h"
+#include <gtest/gtest.h>
 
 #include <pwd.h>
 #include <sys/resource.h>
@@ -30,8 +30,8 @@ namespace {
 
 // The row of the state table the controls are in, or "none" when they fit no row.
 std::string stateRow(const TQuorbleForm& f) {
-    const Control* options[] = {&f.Language1,  &f.Language2,  &f.Language3,
-                                &f.Language4,  &f.WordClass1, &f.WordClass2,
+    const Control* options[] = {&f.Language1,  &f.Language2,     &f.Language3,
+                                &f.Language4,  &f.WordClass1,    &f.WordClass2,
                                 &f.WordClass3, &f.WordLengthMin, &f.WordLengthMax};
     for (const Control* c : options)
         if (c->Enabled != options[0]->Enabled.get())
@@ -128,8 +128,8 @@ struct Game {
     Outcome outcome() const {
         if (child)
             return *child;
-        return Outcome{messages,  stateRow(form), form.WordToGuess.Text, form.WordCount,
-                       form.AttemptCount, form.Letters.Text};
+        return Outcome{messages,       stateRow(form),    form.WordToGuess.Text,
+                       form.WordCount, form.AttemptCount, form.Letters.Text};
     }
 
     ScratchDir dir;
@@ -251,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, BadInputTest,
     testing::Values(
         // --- word files that cannot be read: the press ends, the game waits as before ---
-        BadInput{"missing_file", [](Game& g) { g.start(); },
+        BadInput{"missing_file",
+                 [](Game& g) { g.start(); },
                  {{"File not found"}, "waiting", "", 0, 0, ""},
                  [](const Game& g) {
                      EXPECT_EQ(g.form.LabelWord.Caption, "Word to guess:");

@@ -17,8 +17,9 @@ TEST_F(GameTest, StartDrawsAWordAndLocksTheOptions) {
     EXPECT_TRUE(form.ButtonSolve.Focused());
     EXPECT_TRUE(form.WordToGuess.ReadOnly);
     EXPECT_TRUE(form.GuessingActive);
-    for (Control* option : {static_cast<Control*>(&form.Language1), static_cast<Control*>(&form.WordClass3),
-                            static_cast<Control*>(&form.WordLengthMax)})
+    for (Control* option :
+         {static_cast<Control*>(&form.Language1), static_cast<Control*>(&form.WordClass3),
+          static_cast<Control*>(&form.WordLengthMax)})
         EXPECT_FALSE(option->Enabled) << option->Name;
     EXPECT_TRUE(form.WordList[1].empty());
     EXPECT_EQ(form.WordsLeft, 0);

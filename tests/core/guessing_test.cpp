@@ -1,5 +1,5 @@
-#include "rowname.h"
 #include "game.h"
+#include "rowname.h"
 
 using namespace quorble;
 
@@ -64,12 +64,14 @@ TEST_F(GameTest, AHyphenatedWordIsFinishedByTypingItsLetters) {
 }
 
 TEST_F(GameTest, AThreeByteCharacterSwallowsNothing) {
-    start("l\xE2\x80\x99" "eau\n");
+    start("l\xE2\x80\x99"
+          "eau\n");
     form.typeText("lea");
     EXPECT_EQ(shown(), "l-ea-");
     form.typeChar("\xE2\x80\x99");
     form.typeChar("u");
-    EXPECT_EQ(shown(), "l\xE2\x80\x99" "eau");
+    EXPECT_EQ(shown(), "l\xE2\x80\x99"
+                       "eau");
     EXPECT_FALSE(form.GuessingActive);
 }
 
@@ -143,16 +145,16 @@ TEST_P(SolveTest, ChecksTheWholeWord) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, SolveTest,
-    testing::Values(AnswerCase{"right", "Haus", "Haus", true},
-                    AnswerCase{"capitals", "Haus", "HAUS", true},
-                    AnswerCase{"lower_case", "Haus", "haus", true},
-                    AnswerCase{"wrong", "Haus", "hause", false},
-                    AnswerCase{"accented_capital", "K\xC3\xA4se", "K\xC3\x84SE", false},
-                    AnswerCase{"accented", "K\xC3\xA4se", "k\xC3\xA4se", true},
-                    AnswerCase{"unedited_mask", "Haus", "--u-", false}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Answers, SolveTest,
+                         testing::Values(AnswerCase{"right", "Haus", "Haus", true},
+                                         AnswerCase{"capitals", "Haus", "HAUS", true},
+                                         AnswerCase{"lower_case", "Haus", "haus", true},
+                                         AnswerCase{"wrong", "Haus", "hause", false},
+                                         AnswerCase{"accented_capital", "K\xC3\xA4se",
+                                                    "K\xC3\x84SE", false},
+                                         AnswerCase{"accented", "K\xC3\xA4se", "k\xC3\xA4se", true},
+                                         AnswerCase{"unedited_mask", "Haus", "--u-", false}),
+                         RowName{});
 
 TEST_F(GameTest, AfterAWrongAnswerLettersSolveTheWord) {
     start("Haus\n");

@@ -25,7 +25,7 @@ bool madeOf(const std::string& line, char c) {
 struct Heading {
     std::size_t line; // index of the heading line
     std::string text;
-    char rule;        // '=' or '-'
+    char rule; // '=' or '-'
 };
 
 // A heading is a line of text directly followed by a line made of "=" or "-" only.
@@ -84,8 +84,7 @@ TEST_F(HelpTextTest, OpensWithTheTitleBetweenTwoRulesOfItsLength) {
 }
 
 TEST_F(HelpTextTest, HasExactlyTheMenuHeadingsInOrderEachUnderlinedToItsLength) {
-    std::vector<std::string> expected = {"= Quorble - Guess the Word =",
-                                         "The Quorble menu items."};
+    std::vector<std::string> expected = {"= Quorble - Guess the Word =", "The Quorble menu items."};
     expected.insert(expected.end(), Commands.begin(), Commands.end());
 
     std::vector<std::string> actual;
@@ -95,10 +94,9 @@ TEST_F(HelpTextTest, HasExactlyTheMenuHeadingsInOrderEachUnderlinedToItsLength) 
 
     for (const Heading& h : found) {
         SCOPED_TRACE(h.text);
-        const char rule = h.text == "= Quorble - Guess the Word =" ||
-                                  h.text == "The Quorble menu items."
-                              ? '='
-                              : '-';
+        const char rule =
+            h.text == "= Quorble - Guess the Word =" || h.text == "The Quorble menu items." ? '='
+                                                                                            : '-';
         EXPECT_EQ(h.rule, rule);
         EXPECT_EQ(text[h.line + 1], std::string(h.text.size(), rule));
         // Each part starts after one empty line.

@@ -1,8 +1,8 @@
 #include "letters.h"
 #include "quorbleform.h"
 
-#include <gtest/gtest.h>
 #include "rowname.h"
+#include <gtest/gtest.h>
 
 using namespace quorble;
 
@@ -30,13 +30,15 @@ INSTANTIATE_TEST_SUITE_P(
                     LetterCase{"apostrophe", "aujourd'hui", 10, "-------'---"},
                     LetterCase{"trailing_blank", "Haus ", 4, "---- "},
                     LetterCase{"digit", "b2b", 2, "-2-"},
-                    LetterCase{"three_byte_quote", "l\xE2\x80\x99" "eau", 5, "-----"},
+                    LetterCase{"three_byte_quote",
+                               "l\xE2\x80\x99"
+                               "eau",
+                               5, "-----"},
                     LetterCase{"four_byte", "a\xF0\x9F\x98\x80z", 3, "---"},
                     LetterCase{"lone_continuation_byte", "a\x80z", 3, "---"},
                     LetterCase{"cut_short_at_end", "ab\xC3", 3, "---"},
                     LetterCase{"bom_in_front", "\xEF\xBB\xBFHaus", 5, "-----"},
-                    LetterCase{"single_non_letter", "-", 0, "-"},
-                    LetterCase{"empty", "", 0, ""}),
+                    LetterCase{"single_non_letter", "-", 0, "-"}, LetterCase{"empty", "", 0, ""}),
     RowName{});
 
 TEST(AsciiFold, FoldsOnlyAsciiCapitals) {
@@ -50,6 +52,8 @@ TEST(IsAsciiLetter, AcceptsExactlyTheLetterRanges) {
     for (int b = 0; b < 256; ++b)
         letters += IsAsciiLetter(static_cast<unsigned char>(b)) ? 1 : 0;
     EXPECT_EQ(letters, 52);
-    EXPECT_TRUE(IsAsciiLetter('A') && IsAsciiLetter('Z') && IsAsciiLetter('a') && IsAsciiLetter('z'));
-    EXPECT_FALSE(IsAsciiLetter('@') || IsAsciiLetter('[') || IsAsciiLetter('`') || IsAsciiLetter('{'));
+    EXPECT_TRUE(IsAsciiLetter('A') && IsAsciiLetter('Z') && IsAsciiLetter('a') &&
+                IsAsciiLetter('z'));
+    EXPECT_FALSE(IsAsciiLetter('@') || IsAsciiLetter('[') || IsAsciiLetter('`') ||
+                 IsAsciiLetter('{'));
 }

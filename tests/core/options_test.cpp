@@ -2,8 +2,8 @@
 #include "lengthfield.h"
 #include "quorbleform.h"
 
-#include <gtest/gtest.h>
 #include "rowname.h"
+#include <gtest/gtest.h>
 
 using namespace quorble;
 
@@ -32,18 +32,18 @@ TEST_P(LengthFieldTest, ConvertsOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LengthFieldTest,
-    testing::Values(LengthCase{"zero", "0", 0, ""}, LengthCase{"leading_zero", "07", 7, ""},
-                    LengthCase{"two_digits", "99", 99, ""},
-                    LengthCase{"leading_blank", " 5", 5, ""}, LengthCase{"plus", "+7", 7, ""},
-                    LengthCase{"minus_zero", "-0", 0, ""},
-                    LengthCase{"empty", "", -1, "\"\" is an invalid integer"},
-                    LengthCase{"blank", " ", -1, "\" \" is an invalid integer"},
-                    LengthCase{"trailing_blank", "5 ", -1, "\"5 \" is an invalid integer"},
-                    LengthCase{"sign_only", "-", -1, "\"-\" is an invalid integer"},
-                    LengthCase{"letters", "x1", -1, "\"x1\" is an invalid integer"},
-                    LengthCase{"huge", "99999999999", -1, "\"99999999999\" is an invalid integer"},
-                    LengthCase{"negative", "-1", -1, "\"-1\" is not a word length: it must be from 0 to 99"},
-                    LengthCase{"too_big", "100", -1, "\"100\" is not a word length: it must be from 0 to 99"}),
+    testing::Values(
+        LengthCase{"zero", "0", 0, ""}, LengthCase{"leading_zero", "07", 7, ""},
+        LengthCase{"two_digits", "99", 99, ""}, LengthCase{"leading_blank", " 5", 5, ""},
+        LengthCase{"plus", "+7", 7, ""}, LengthCase{"minus_zero", "-0", 0, ""},
+        LengthCase{"empty", "", -1, "\"\" is an invalid integer"},
+        LengthCase{"blank", " ", -1, "\" \" is an invalid integer"},
+        LengthCase{"trailing_blank", "5 ", -1, "\"5 \" is an invalid integer"},
+        LengthCase{"sign_only", "-", -1, "\"-\" is an invalid integer"},
+        LengthCase{"letters", "x1", -1, "\"x1\" is an invalid integer"},
+        LengthCase{"huge", "99999999999", -1, "\"99999999999\" is an invalid integer"},
+        LengthCase{"negative", "-1", -1, "\"-1\" is not a word length: it must be from 0 to 99"},
+        LengthCase{"too_big", "100", -1, "\"100\" is not a word length: it must be from 0 to 99"}),
     RowName{});
 
 class OptionsTest : public testing::Test {

@@ -6,9 +6,7 @@
 
 // Names each row of a case table after its `name` field.
 struct RowName {
-    template <typename T>
-    std::string operator()(const testing::TestParamInfo<T>& row) const {
+    template <typename T> std::string operator()(const testing::TestParamInfo<T>& row) const {
         return row.param.name;
     }
 };
-

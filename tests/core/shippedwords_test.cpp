@@ -10,16 +10,20 @@ using namespace quorble;
 namespace {
 
 bool plainAscii(const std::string& word) {
-    return std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
+    return std::all_of(word.begin(), word.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 128; });
 }
 
 // Started in an empty folder, the game finds the lists it ships with in its word folder.
 class ShippedWordsTest : public GameTest {
 protected:
-    ShippedWordsTest() { form.WordFolders = {(dir.path() / "missing").string(), QUORBLE_SOURCE_WORDS}; }
+    ShippedWordsTest() {
+        form.WordFolders = {(dir.path() / "missing").string(), QUORBLE_SOURCE_WORDS};
+    }
 
     void choose(char language, bool nouns, bool verbs, bool adjectives) {
-        RadioButton* buttons[] = {&form.Language1, &form.Language2, &form.Language3, &form.Language4};
+        RadioButton* buttons[] = {&form.Language1, &form.Language2, &form.Language3,
+                                  &form.Language4};
         buttons[std::string("EFGL").find(language)]->Checked = true;
         form.WordClass1.Checked = nouns;
         form.WordClass2.Checked = verbs;
@@ -59,7 +63,8 @@ TEST_F(ShippedWordsTest, AllThreeClassesOfALanguageFitTheTable) {
     for (char language : std::string("EFGL")) {
         std::size_t lines = 0;
         for (char cls : std::string("nva")) {
-            std::ifstream file(std::string(QUORBLE_SOURCE_WORDS) + "/" + wordFileName(language, cls));
+            std::ifstream file(std::string(QUORBLE_SOURCE_WORDS) + "/" +
+                               wordFileName(language, cls));
             for (std::string line; std::getline(file, line);)
                 ++lines;
         }

@@ -14,9 +14,10 @@ class WindowModelTest : public testing::Test {
 protected:
     WindowModelTest() {
         form.FormCreate();
-        for (CheckBox* box : {static_cast<CheckBox*>(&form.Language1), static_cast<CheckBox*>(&form.Language2),
-                              static_cast<CheckBox*>(&form.Language3), static_cast<CheckBox*>(&form.Language4),
-                              &form.WordClass1, &form.WordClass2, &form.WordClass3})
+        for (CheckBox* box :
+             {static_cast<CheckBox*>(&form.Language1), static_cast<CheckBox*>(&form.Language2),
+              static_cast<CheckBox*>(&form.Language3), static_cast<CheckBox*>(&form.Language4),
+              &form.WordClass1, &form.WordClass2, &form.WordClass3})
             record(box->OnChange, box->Name + "Change");
         record(form.WordLengthMin.OnEditingDone, "WordLengthMinEditingDone");
         record(form.WordLengthMax.OnEditingDone, "WordLengthMaxEditingDone");
@@ -63,7 +64,8 @@ TEST_F(WindowModelTest, StartsWithTheDefaults) {
     EXPECT_EQ(form.WordLengthMin.Text, "0");
     EXPECT_EQ(form.WordLengthMax.Text, "0");
     EXPECT_TRUE(form.SettingsLetters.Checked && form.AccentsEnable.Checked);
-    EXPECT_FALSE(form.SettingsFirst.Checked || form.AccentsDisable.Checked || form.AccentsTransform.Checked);
+    EXPECT_FALSE(form.SettingsFirst.Checked || form.AccentsDisable.Checked ||
+                 form.AccentsTransform.Checked);
     EXPECT_EQ(form.WordToGuess.Text, "");
     EXPECT_EQ(form.Attempts.Text, "");
     EXPECT_EQ(form.Letters.Text, "");
@@ -76,7 +78,8 @@ TEST_F(WindowModelTest, StartsWithTheDefaults) {
 TEST_F(WindowModelTest, StartUpFiresNoChange) {
     TQuorbleForm fresh;
     int changes = 0;
-    for (CheckBox* box : {static_cast<CheckBox*>(&fresh.Language4), &fresh.WordClass1, &fresh.WordClass2})
+    for (CheckBox* box :
+         {static_cast<CheckBox*>(&fresh.Language4), &fresh.WordClass1, &fresh.WordClass2})
         box->OnChange = [&changes] { ++changes; };
     fresh.FormCreate();
     EXPECT_EQ(changes, 0);
@@ -94,7 +97,8 @@ TEST_F(WindowModelTest, TabOnlyMovesBetweenTheEnabledButtons) {
     form.ButtonStart.Visible = false;
     form.pressKey(Key::Tab);
     EXPECT_TRUE(form.ButtonSolve.Focused()); // nothing else to go to
-    EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](auto& s) { return s.rfind("key:", 0) == 0; }));
+    EXPECT_TRUE(
+        std::none_of(log.begin(), log.end(), [](auto& s) { return s.rfind("key:", 0) == 0; }));
 }
 
 TEST_F(WindowModelTest, ARadioClickRunsTheLosingButtonFirst) {
