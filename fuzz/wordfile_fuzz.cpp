@@ -25,7 +25,9 @@ void check(bool ok, const char* what) {
     }
 }
 
-bool isAsciiLetterByte(unsigned char b) { return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'); }
+bool isAsciiLetterByte(unsigned char b) {
+    return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+}
 
 // Letters of a line: a character is one byte below 192, else 2, 3 or 4 bytes by its lead;
 // it is a letter unless it is one ASCII byte that is not an ASCII letter.

@@ -24,7 +24,7 @@ namespace quorble {
 namespace {
 
 constexpr std::size_t BufferSize = 128 * 1024; // fewer, larger reads: measurably faster than 32 KiB
-constexpr std::size_t Block = 64; // bytes searched for line ends at a time
+constexpr std::size_t Block = 64;              // bytes searched for line ends at a time
 constexpr unsigned char EndOfData = 26;
 
 // Bit i of `ends` is set when byte i of the 64 bytes at `p` is an LF, a CR or the byte 26,
@@ -222,8 +222,9 @@ struct Scan {
 // (true, `word` set) or the buffer has no line end left. `SkipShort` (MinLength above 1)
 // adds the skipping of blocks of short lines; the loop without it stays lean.
 template <bool SkipShort, std::uint64_t (*LineEnds)(const char*, std::uint64_t&)>
-[[gnu::always_inline]] inline bool scanLines(const char* data, std::size_t end, Scan& scan, LengthFilter filter,
-               std::size_t limit, std::size_t shortest, std::string_view& word) {
+[[gnu::always_inline]] inline bool scanLines(const char* data, std::size_t end, Scan& scan,
+                                             LengthFilter filter, std::size_t limit,
+                                             std::size_t shortest, std::string_view& word) {
     std::size_t pos = scan.pos;
     std::size_t block = scan.block;
     std::size_t nextBlock = scan.nextBlock;
@@ -310,14 +311,12 @@ bool scanBuffer(const char* data, std::size_t end, Scan& scan, LengthFilter filt
 }
 
 #ifdef QUORBLE_AVX2
-__attribute__((target("avx2"))) bool scanBufferAvx2(const char* data, std::size_t end,
-                                                    Scan& scan, LengthFilter filter,
-                                                    std::size_t limit, std::size_t shortest,
-                                                    std::string_view& word) {
+__attribute__((target("avx2"))) bool scanBufferAvx2(const char* data, std::size_t end, Scan& scan,
+                                                    LengthFilter filter, std::size_t limit,
+                                                    std::size_t shortest, std::string_view& word) {
     return shortest > 1
                ? scanLines<true, lineEndsInAvx2>(data, end, scan, filter, limit, shortest, word)
-               : scanLines<false, lineEndsInAvx2>(data, end, scan, filter, limit, shortest,
-                                                  word);
+               : scanLines<false, lineEndsInAvx2>(data, end, scan, filter, limit, shortest, word);
 }
 #endif
 

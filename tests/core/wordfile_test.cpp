@@ -4,8 +4,8 @@
 #include "scratchdir.h"
 #include "wordfile.h"
 
-#include <gtest/gtest.h>
 #include "rowname.h"
+#include <gtest/gtest.h>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -47,7 +47,9 @@ struct SearchChoice {
     SearchChoice& operator=(const SearchChoice&) = delete;
 };
 
-const char* searchName(bool avx2) { return avx2 ? "default search" : "baseline search"; }
+const char* searchName(bool avx2) {
+    return avx2 ? "default search" : "baseline search";
+}
 
 } // namespace
 
@@ -86,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"blanks_kept", "Haus \n Maus\n \n\tx\n", {"Haus ", " Maus", " ", "\tx"}},
         FileCase{"duplicates_kept", "Haus\nHaus\n", {"Haus", "Haus"}},
         FileCase{"bytes_kept", "K\xC3\xA4se\n\xFF\xFE\n", {"K\xC3\xA4se", "\xFF\xFE"}},
-        FileCase{"empty_file", "", {}},
-        FileCase{"min_4", "Haus\nEi\n", {"Haus"}, {4, 0}},
+        FileCase{"empty_file", "", {}}, FileCase{"min_4", "Haus\nEi\n", {"Haus"}, {4, 0}},
         FileCase{"max_3", "Haus\nEi\n", {"Ei"}, {0, 3}},
         FileCase{"min_above_max", "Haus\nEi\n", {}, {5, 4}},
         FileCase{"umlaut_counts_once", "K\xC3\xA4se\n", {"K\xC3\xA4se"}, {0, 4}},
@@ -122,21 +123,47 @@ TEST_P(RejectedLineTest, KeepsTheLineRules) {
 INSTANTIATE_TEST_SUITE_P(
     Skipping, RejectedLineTest,
     testing::Values(
-        FileCase{"crlf_split_by_the_buffer", std::string(BufferBytes - 1, 'x') + "\r\nEi\n", {"Ei"}, {0, 3}},
-        FileCase{"cr_last_in_the_buffer", std::string(BufferBytes - 1, 'x') + "\rEi", {"Ei"}, {0, 3}},
-        FileCase{"byte_26_in_a_long_line", "Ei\n" + std::string(100, 'x') + "\x1A" "Au\n", {"Ei"},
+        FileCase{"crlf_split_by_the_buffer",
+                 std::string(BufferBytes - 1, 'x') + "\r\nEi\n",
+                 {"Ei"},
                  {0, 3}},
-        FileCase{"byte_26_past_the_buffer", "Ei\n" + std::string(BufferBytes + 4000, 'x') + "\x1A" "Au\n",
-                 {"Ei"}, {0, 3}},
-        FileCase{"byte_26_among_short_lines", "Ei\nab\x1A" "cd\n" + std::string(70, 'x') + "\n", {},
+        FileCase{
+            "cr_last_in_the_buffer", std::string(BufferBytes - 1, 'x') + "\rEi", {"Ei"}, {0, 3}},
+        FileCase{"byte_26_in_a_long_line",
+                 "Ei\n" + std::string(100, 'x') +
+                     "\x1A"
+                     "Au\n",
+                 {"Ei"},
+                 {0, 3}},
+        FileCase{"byte_26_past_the_buffer",
+                 "Ei\n" + std::string(BufferBytes + 4000, 'x') +
+                     "\x1A"
+                     "Au\n",
+                 {"Ei"},
+                 {0, 3}},
+        FileCase{"byte_26_among_short_lines",
+                 "Ei\nab\x1A"
+                 "cd\n" +
+                     std::string(70, 'x') + "\n",
+                 {},
                  {4, 0}},
         FileCase{"min_counts_letters_not_bytes", "K\xC3\xA4se\nHause\n", {"Hause"}, {5, 0}},
-        FileCase{"hyphens_are_no_letters", std::string(300, '-') + "ab\n", {std::string(300, '-') + "ab"},
+        FileCase{"hyphens_are_no_letters",
+                 std::string(300, '-') + "ab\n",
+                 {std::string(300, '-') + "ab"},
                  {2, 2}},
-        FileCase{"umlaut_split_by_the_buffer", std::string(BufferBytes - 1, '-') + "\xC3\xA4" "b\n",
-                 {std::string(BufferBytes - 1, '-') + "\xC3\xA4" "b"}, {2, 2}},
+        FileCase{"umlaut_split_by_the_buffer",
+                 std::string(BufferBytes - 1, '-') + "\xC3\xA4"
+                                                     "b\n",
+                 {std::string(BufferBytes - 1, '-') + "\xC3\xA4"
+                                                      "b"},
+                 {2, 2}},
         FileCase{"umlaut_across_eight_bytes", "abcdefg\xC3\xA4h\n", {"abcdefg\xC3\xA4h"}, {9, 9}},
-        FileCase{"three_byte_character", "ab\xE2\x80\x99" "cdefgh\n", {"ab\xE2\x80\x99" "cdefgh"},
+        FileCase{"three_byte_character",
+                 "ab\xE2\x80\x99"
+                 "cdefgh\n",
+                 {"ab\xE2\x80\x99"
+                  "cdefgh"},
                  {9, 9}},
         FileCase{"stray_second_bytes", "\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\n", {}, {0, 7}}),
     RowName{});
@@ -144,8 +171,23 @@ INSTANTIATE_TEST_SUITE_P(
 // Against LetterCount itself, on lines of every kind of byte, with every line end and
 // lines crossing the buffer.
 TEST(WordFile, TakesTheLinesLetterCountAccepts) {
-    const std::string pieces[] = {"a", "Z", "-", " ", "7", "\t", "@", "[", "`", "{", "\xC3\xA4", "\xC3", "\xA4",
-                                  "\xBF", "\xE2\x80\x99", "\xF0\x9F\x98\x80", "\xEF\xBB\xBF",
+    const std::string pieces[] = {"a",
+                                  "Z",
+                                  "-",
+                                  " ",
+                                  "7",
+                                  "\t",
+                                  "@",
+                                  "[",
+                                  "`",
+                                  "{",
+                                  "\xC3\xA4",
+                                  "\xC3",
+                                  "\xA4",
+                                  "\xBF",
+                                  "\xE2\x80\x99",
+                                  "\xF0\x9F\x98\x80",
+                                  "\xEF\xBB\xBF",
                                   "\xFF"};
     const char* const ends[] = {"\n", "\r", "\r\n", "\n\n"};
     std::mt19937 rng(2024);
@@ -208,16 +250,24 @@ TEST_P(WordFileErrorTest, NamesTheCause) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, WordFileErrorTest,
-    testing::Values(
-        ErrorCase{"missing", [](const ScratchDir&) {}, "File not found"},
-        ErrorCase{"folder", [](const ScratchDir& d) { std::filesystem::create_directory(d.path() / "L_n.txt"); },
-                  "Access denied"},
-        ErrorCase{"dangling_link",
-                  [](const ScratchDir& d) { std::filesystem::create_symlink(d.path() / "nowhere/x", d.path() / "L_n.txt"); },
-                  "File not found"},
-        ErrorCase{"link_loop",
-                  [](const ScratchDir& d) { std::filesystem::create_symlink(d.path() / "L_n.txt", d.path() / "L_n.txt"); },
-                  "Too many levels of symbolic links"}),
+    testing::Values(ErrorCase{"missing", [](const ScratchDir&) {}, "File not found"},
+                    ErrorCase{"folder",
+                              [](const ScratchDir& d) {
+                                  std::filesystem::create_directory(d.path() / "L_n.txt");
+                              },
+                              "Access denied"},
+                    ErrorCase{"dangling_link",
+                              [](const ScratchDir& d) {
+                                  std::filesystem::create_symlink(d.path() / "nowhere/x",
+                                                                  d.path() / "L_n.txt");
+                              },
+                              "File not found"},
+                    ErrorCase{"link_loop",
+                              [](const ScratchDir& d) {
+                                  std::filesystem::create_symlink(d.path() / "L_n.txt",
+                                                                  d.path() / "L_n.txt");
+                              },
+                              "Too many levels of symbolic links"}),
     RowName{});
 
 TEST(WordFile, TooManyOpenFiles) {
