@@ -362,8 +362,7 @@ void TQuorbleForm::FormUTF8KeyPress(std::string& UTF8Key) {
     ++AttemptCount;
 
     // Only a whole character can be listed or found; anything else is just an attempt.
-    const bool wholeCharacter = charAt(key, 0).size() == key.size() &&
-                                charWidth(static_cast<unsigned char>(key[0])) == key.size();
+    const bool wholeCharacter = charWidth(static_cast<unsigned char>(key[0])) == key.size();
     std::string letters = Letters.Text;
     if (wholeCharacter) {
         // Each entry of the list is one character followed by one blank.
