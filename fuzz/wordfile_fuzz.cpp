@@ -99,12 +99,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files[1] = in.ConsumeRandomLengthString();
     files[2] = in.ConsumeRemainingBytesAsString();
 
-    // A long first line puts the following bytes across the reader's 64 KiB buffer end;
+    // A long first line puts the following bytes across the reader's 128 KiB buffer end;
     // a block of short lines brings the table near its 1000 entries.
     // Each is chosen by one input in eight, so that most runs stay small and fast.
     if ((prefix & 0xE0) == 0xE0) {
         static const char fill[] = {'x', '-', '\xC3', '\xE2'};
-        files[0].insert(0, std::string(65500 + (prefix & 0x3F), fill[(prefix >> 3) & 3]));
+        files[0].insert(0, std::string(131008 + (prefix & 0x3F), fill[(prefix >> 3) & 3]));
     } else if ((prefix & 0xE0) == 0xC0) {
         std::string block;
         for (int i = 0; i < 980 + (prefix & 0x1F) * 2; ++i)

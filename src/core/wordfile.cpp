@@ -27,83 +27,107 @@ constexpr std::size_t BufferSize = 128 * 1024; // fewer, larger reads: measurabl
 constexpr std::size_t Block = 64;              // bytes searched for line ends at a time
 constexpr unsigned char EndOfData = 26;
 
-// Bit i of `ends` is set when byte i of the 64 bytes at `p` is an LF, a CR or the byte 26,
-// and bit i of the result when it is the byte 26.
-inline std::uint64_t lineEndsIn(const char* p, std::uint64_t& ends) {
+// What the line walk needs to know of a block of 64 bytes, bit i for byte i. Without
+// `WithLetters` only the line ends and the byte 26 are looked for.
+struct BlockBits {
+    std::uint64_t ends = 0;    // LF, CR and the byte 26
+    std::uint64_t dataEnd = 0; // the byte 26 (without letters)
+    std::uint64_t high = 0;    // bytes from 128 up, and the byte 26 (with letters)
+    std::uint64_t leads = 0;   // first bytes of two-byte characters, 110xxxxx
+    std::uint64_t asciiLetters = 0;
+};
+
 #if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
-    // LF (0x0A) and 26 (0x1A) differ only in bit 4, so one comparison finds both.
-    const __m128i bit4 = _mm_set1_epi8(0x10);
-    const __m128i lfOrEod = _mm_set1_epi8(static_cast<char>(EndOfData));
-    const __m128i cr = _mm_set1_epi8('\r');
-    std::uint64_t lines = 0;
-    std::uint64_t data = 0;
+inline std::uint64_t bitsOf(__m128i bytes, std::size_t at) {
+    return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(bytes))} << at;
+}
+#endif
+
+template <bool WithLetters> inline BlockBits blockBits(const char* p) {
+    BlockBits b;
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
     for (std::size_t i = 0; i < Block; i += 16) {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        __m128i end = _mm_cmpeq_epi8(v, lfOrEod);
-        __m128i hit =
-            _mm_or_si128(_mm_cmpeq_epi8(_mm_or_si128(v, bit4), lfOrEod), _mm_cmpeq_epi8(v, cr));
-        lines |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(hit))} << i;
-        data |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(end))} << i;
+        // LF (0x0A) and 26 (0x1A) differ only in bit 4, so one comparison finds both.
+        const __m128i lfOrEod = _mm_set1_epi8(static_cast<char>(EndOfData));
+        __m128i eod = _mm_cmpeq_epi8(v, lfOrEod);
+        b.ends |= bitsOf(_mm_or_si128(_mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x10)), lfOrEod),
+                                      _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))),
+                         i);
+        if constexpr (WithLetters) {
+            b.high |= bitsOf(_mm_or_si128(v, eod), i);
+            __m128i top3 = _mm_and_si128(v, _mm_set1_epi8(static_cast<char>(0xE0)));
+            b.leads |= bitsOf(_mm_cmpeq_epi8(top3, _mm_set1_epi8(static_cast<char>(0xC0))), i);
+            // With bit 5 set the ASCII letters are 'a' to 'z'; adding 0x1F moves them to
+            // 0x80 to 0x99, the only bytes that then compare below -102 as signed bytes.
+            __m128i shifted =
+                _mm_add_epi8(_mm_or_si128(v, _mm_set1_epi8(0x20)), _mm_set1_epi8(0x1F));
+            b.asciiLetters |= bitsOf(_mm_cmpgt_epi8(_mm_set1_epi8(-102), shifted), i);
+        } else {
+            b.dataEnd |= bitsOf(eod, i);
+        }
     }
-    ends = lines;
-    return data;
 #else
-    std::uint64_t lines = 0;
-    std::uint64_t data = 0;
     for (std::size_t i = 0; i < Block; ++i) {
-        auto b = static_cast<unsigned char>(p[i]);
-        if (b == '\n' || b == '\r' || b == EndOfData)
-            lines |= std::uint64_t{1} << i;
-        if (b == EndOfData)
-            data |= std::uint64_t{1} << i;
+        auto c = static_cast<unsigned char>(p[i]);
+        std::uint64_t bit = std::uint64_t{1} << i;
+        if (c == '\n' || c == '\r' || c == EndOfData)
+            b.ends |= bit;
+        if (WithLetters) {
+            if (c >= 0x80 || c == EndOfData)
+                b.high |= bit;
+            if ((c & 0xE0) == 0xC0)
+                b.leads |= bit;
+            if (IsAsciiLetter(c))
+                b.asciiLetters |= bit;
+        } else if (c == EndOfData) {
+            b.dataEnd |= bit;
+        }
     }
-    ends = lines;
-    return data;
 #endif
+    return b;
 }
 
 #ifdef QUORBLE_AVX2
+__attribute__((target("avx2"))) inline std::uint64_t bitsOf(__m256i bytes, std::size_t at) {
+    return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes))} << at;
+}
+
 // The same with AVX2, 32 bytes at a time, for CPUs that have it.
-__attribute__((target("avx2"))) inline std::uint64_t lineEndsInAvx2(const char* p,
-                                                                    std::uint64_t& ends) {
-    const __m256i bit4 = _mm256_set1_epi8(0x10);
-    const __m256i lfOrEod = _mm256_set1_epi8(static_cast<char>(EndOfData));
-    const __m256i cr = _mm256_set1_epi8('\r');
-    std::uint64_t lines = 0;
-    std::uint64_t data = 0;
+template <bool WithLetters>
+__attribute__((target("avx2"))) inline BlockBits blockBitsAvx2(const char* p) {
+    BlockBits b;
     for (std::size_t i = 0; i < Block; i += 32) {
         __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
-        __m256i end = _mm256_cmpeq_epi8(v, lfOrEod);
-        __m256i hit = _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_or_si256(v, bit4), lfOrEod),
-                                      _mm256_cmpeq_epi8(v, cr));
-        lines |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(hit))} << i;
-        data |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(end))} << i;
+        const __m256i lfOrEod = _mm256_set1_epi8(static_cast<char>(EndOfData));
+        __m256i eod = _mm256_cmpeq_epi8(v, lfOrEod);
+        b.ends |= bitsOf(
+            _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(0x10)), lfOrEod),
+                            _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\r'))),
+            i);
+        if constexpr (WithLetters) {
+            b.high |= bitsOf(_mm256_or_si256(v, eod), i);
+            __m256i top3 = _mm256_and_si256(v, _mm256_set1_epi8(static_cast<char>(0xE0)));
+            b.leads |=
+                bitsOf(_mm256_cmpeq_epi8(top3, _mm256_set1_epi8(static_cast<char>(0xC0))), i);
+            __m256i shifted =
+                _mm256_add_epi8(_mm256_or_si256(v, _mm256_set1_epi8(0x20)), _mm256_set1_epi8(0x1F));
+            b.asciiLetters |= bitsOf(_mm256_cmpgt_epi8(_mm256_set1_epi8(-102), shifted), i);
+        } else {
+            b.dataEnd |= bitsOf(eod, i);
+        }
     }
-    ends = lines;
-    return data;
+    return b;
 }
 
-bool avx2Allowed = __builtin_cpu_supports("avx2");
+// With AVX2 come the bit instructions the walk uses; checked all the same.
+bool avx2Usable() {
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
+           __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+           __builtin_cpu_supports("lzcnt");
+}
+bool avx2Allowed = avx2Usable();
 #endif
-
-// The positions in a block where a line of at least `shortest` bytes begins, among the
-// lines that begin after a line end of the block: a run of `shortest` bytes that are not
-// line ends shows as a bit that survives ANDing the mask with itself shifted by 1 to
-// `shortest` - 1. Past the end of the data the mask has no line ends, which can only add
-// positions, never lose one.
-std::uint64_t longLineStarts(std::uint64_t ends, std::size_t shortest) {
-    if (shortest > Block)
-        return 0;
-    std::uint64_t runs = ~ends;
-    std::size_t covered = 1;
-    while (covered * 2 <= shortest) { // a fixed number of steps: no branch on the data
-        runs &= runs >> covered;
-        covered *= 2;
-    }
-    if (covered < shortest)
-        runs &= runs >> (shortest - covered);
-    return runs & (ends << 1);
-}
 
 // For each byte as the first byte of a character: its width in bytes (low bits) and
 // whether the character is a letter (bit 4), taken from the letter rules themselves.
@@ -209,114 +233,272 @@ std::size_t letterLimit(LengthFilter filter) {
                                 : std::numeric_limits<std::size_t>::max();
 }
 
-// Where the search for line ends stands in the buffer.
-struct Scan {
-    std::size_t pos;       // where the next line starts
-    std::size_t block;     // the block `ends` describes
-    std::size_t nextBlock; // the next block to search
-    std::uint64_t ends;    // the line ends of `block` not yet reached
-    bool ended;            // the byte 26 was reached
+// Bits 0 to n - 1, for n from 0 to 64.
+inline std::uint64_t lowBits(std::size_t n) {
+    return n >= Block ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+}
+
+// The shifts that find, in a mask of line ends, the lines of at least `shortest` bytes: a
+// run of `shortest` bytes that are not line ends shows as a bit that survives ANDing the
+// mask with itself shifted by 1, 2, 4, ... and the remainder. Unused steps shift by 0.
+struct RunSteps {
+    std::array<unsigned, 6> shifts{};
 };
 
+RunSteps runSteps(std::size_t shortest) {
+    RunSteps steps;
+    if (shortest > Block) { // no such run fits in a block: the first two steps clear all
+        steps.shifts[0] = Block - 1;
+        steps.shifts[1] = 1;
+        return steps;
+    }
+    std::size_t covered = 1;
+    std::size_t i = 0;
+    while (covered * 2 <= shortest) {
+        steps.shifts[i++] = static_cast<unsigned>(covered);
+        covered *= 2;
+    }
+    if (covered < shortest)
+        steps.shifts[i] = static_cast<unsigned>(shortest - covered);
+    return steps;
+}
+
+// The positions in a block where a line of at least `shortest` bytes begins, among the
+// lines that begin after a line end of the block. Past the end of the data the mask has
+// no line ends, which can only add positions, never lose one.
+inline std::uint64_t longLineStarts(std::uint64_t ends, const RunSteps& steps) {
+    std::uint64_t runs = ~ends;
+    for (unsigned shift : steps.shifts) // a fixed number of steps: no branch on the data
+        runs &= runs >> shift;
+    return runs & (ends << 1);
+}
+
+// The place after the last line end of a block, or `pos` when it has none.
+inline std::size_t afterLastEnd(std::uint64_t ends, std::size_t block, std::size_t pos) {
+    return ends != 0 ? block + Block - static_cast<std::size_t>(std::countl_zero(ends)) : pos;
+}
+
+// The bits above the last line end of a block; all of them when it has none.
+inline std::uint64_t aboveLastEnd(std::uint64_t ends) {
+    return ends != 0 ? ~(~std::uint64_t{0} >> std::countl_zero(ends)) : ~std::uint64_t{0};
+}
+
+// A block is plain when it holds only ASCII characters and two-byte characters whose
+// second byte follows (a lead byte 110xxxxx, then any byte from 128 up), and no byte 26:
+// almost every block of a word list. There the letters of a line are exactly its ASCII
+// letters and lead bytes, as LetterCount walks it. `leadIn` says that the byte before the
+// block was a lead byte.
+inline bool isPlain(const BlockBits& b, std::uint64_t leadIn, std::uint64_t valid) {
+    return (((b.leads << 1) | leadIn) & valid) == (b.high & ~b.leads & valid) &&
+           (b.high & b.ends & valid) == 0;
+}
+
+// Sets up the next block for its line ends to be visited one by one.
+template <bool Letters, BlockBits (*Bits)(const char*)>
+inline void visitNextBlock(const char* data, std::size_t end, WordScan& s) {
+    s.block = s.nextBlock;
+    s.nextBlock += Block;
+    BlockBits b = Bits(data + s.block);
+    std::uint64_t valid = lowBits(end - s.block); // past the data lie stale bytes
+    s.ends = b.ends & valid;
+    s.visiting = true;
+    s.plain = false;
+    if constexpr (Letters) {
+        s.plain = isPlain(b, s.leadOut, valid);
+        s.letters = (b.asciiLetters | b.leads) & valid;
+        s.leadOut = (b.leads & valid) >> 63;
+    }
+}
+
+// Done with a visited block: the letters of the line that goes on past it are counted as
+// far as they can be.
+inline void finishVisit(WordScan& s) {
+    s.visiting = false;
+    if (s.pos >= s.block + Block) {
+        s.counting = true;
+        s.lettersBefore = 0;
+    } else if (!s.plain) {
+        s.counting = false;
+    } else if (s.pos >= s.block) {
+        s.counting = true;
+        s.lettersBefore =
+            static_cast<std::size_t>(std::popcount(s.letters & ~lowBits(s.pos - s.block)));
+    } else {
+        s.lettersBefore += static_cast<std::size_t>(std::popcount(s.letters));
+    }
+}
+
+// Passes over whole blocks (up to `fullEnd`) in which the filter rejects every line that
+// ends, counting letters: plain blocks with at most two line ends. Stops at the first other
+// block and sets it up to be visited.
+template <BlockBits (*Bits)(const char*)>
+[[gnu::always_inline]] inline void passRejectedByLetters(const char* data, std::size_t fullEnd,
+                                                         WordScan& s, std::size_t least,
+                                                         std::size_t most) {
+    std::size_t pos = s.pos;
+    std::size_t before = s.lettersBefore;
+    bool counting = s.counting;
+    std::uint64_t leadOut = s.leadOut;
+    std::size_t block = s.nextBlock;
+    for (; block < fullEnd; block += Block) {
+        BlockBits b = Bits(data + block);
+        std::uint64_t ends = b.ends;
+        bool plain = isPlain(b, leadOut, ~std::uint64_t{0});
+        leadOut = b.leads >> 63;
+        std::uint64_t letters = b.asciiLetters | b.leads;
+        std::uint64_t first = ends & (0 - ends);
+        std::uint64_t rest = ends & (ends - 1);
+        std::uint64_t second = rest & (0 - rest);
+        auto n1 = before + static_cast<std::size_t>(std::popcount(letters & (first - 1)));
+        auto n2 =
+            static_cast<std::size_t>(std::popcount(letters & (second - 1) & ~((first << 1) - 1)));
+        // A line is taken when it is not empty and its letters pass the filter.
+        bool take1 = ends != 0 && !(pos == block && first == 1) && n1 >= least && n1 <= most;
+        bool take2 = rest != 0 && second != (first << 1) && n2 >= least && n2 <= most;
+        bool done = plain && pos <= block && (counting || ends == 0) && (rest & (rest - 1)) == 0 &&
+                    !take1 && !take2;
+        if (!done) {
+            s.block = block;
+            s.nextBlock = block + Block;
+            s.ends = ends;
+            s.letters = letters;
+            s.plain = plain;
+            s.visiting = true;
+            s.pos = pos;
+            s.lettersBefore = before;
+            s.counting = counting;
+            s.leadOut = leadOut;
+            return;
+        }
+        before = (ends != 0 ? 0 : before) +
+                 static_cast<std::size_t>(std::popcount(letters & aboveLastEnd(ends)));
+        counting = counting || ends != 0;
+        pos = afterLastEnd(ends, block, pos);
+    }
+    s.nextBlock = block;
+    s.pos = pos;
+    s.lettersBefore = before;
+    s.counting = counting;
+    s.leadOut = leadOut;
+}
+
+// The same for a filter that only asks for a minimum of letters: whole blocks without the
+// byte 26 in which every line that ends is shorter than `shortest` bytes.
+template <BlockBits (*Bits)(const char*)>
+[[gnu::always_inline]] inline void passRejectedByBytes(const char* data, std::size_t fullEnd,
+                                                       WordScan& s, std::size_t shortest,
+                                                       const RunSteps& steps) {
+    std::size_t pos = s.pos;
+    std::size_t block = s.nextBlock;
+    for (; block < fullEnd; block += Block) {
+        BlockBits b = Bits(data + block);
+        std::uint64_t ends = b.ends;
+        std::size_t firstEnd = block + static_cast<std::size_t>(std::countr_zero(ends));
+        bool done = b.dataEnd == 0 && longLineStarts(ends, steps) == 0 &&
+                    (ends == 0 || firstEnd - pos < shortest);
+        if (!done) {
+            s.block = block;
+            s.nextBlock = block + Block;
+            s.ends = ends;
+            s.plain = false;
+            s.visiting = true;
+            s.pos = pos;
+            return;
+        }
+        pos = afterLastEnd(ends, block, pos);
+    }
+    s.nextBlock = block;
+    s.pos = pos;
+}
+
 // Walks the lines that end in the buffer `data` of `end` bytes until one is accepted
-// (true, `word` set) or the buffer has no line end left. `SkipShort` (MinLength above 1)
-// adds the skipping of blocks of short lines; the loop without it stays lean.
-template <bool SkipShort, std::uint64_t (*LineEnds)(const char*, std::uint64_t&)>
-[[gnu::always_inline]] inline bool scanLines(const char* data, std::size_t end, Scan& scan,
+// (true, `word` set) or the buffer has no line end left. Whole blocks whose lines are all
+// rejected are passed over at once; in the others each line end is visited and its line
+// counted exactly. A filter that only asks for a minimum (`ByBytes`) needs no letters to
+// reject the lines shorter than it in bytes; every other filter counts letters.
+template <bool ByBytes, BlockBits (*Bits)(const char*), BlockBits (*EndBits)(const char*)>
+[[gnu::always_inline]] inline bool scanLines(const char* data, std::size_t end, WordScan& s,
                                              LengthFilter filter, std::size_t limit,
                                              std::size_t shortest, std::string_view& word) {
-    std::size_t pos = scan.pos;
-    std::size_t block = scan.block;
-    std::size_t nextBlock = scan.nextBlock;
-    std::uint64_t ends = scan.ends;
-    bool ended = false;
-    bool found = false;
-    // Lines of the block after the first that may be long enough; all of them unless
-    // `SkipShort`.
-    std::uint64_t longStarts = ~std::uint64_t{0};
+    const auto least = static_cast<std::size_t>(filter.MinLength);
+    const RunSteps steps = runSteps(shortest);
+    const std::size_t fullEnd = end - end % Block;
     for (;;) {
-        while (ends == 0 && nextBlock < end) {
-            block = nextBlock;
-            nextBlock += Block;
-            std::uint64_t dataEnd = LineEnds(data + block, ends);
-            if (end - block < Block)
-                ends &= (std::uint64_t{1} << (end - block)) - 1;
-            if constexpr (SkipShort) {
-                longStarts = dataEnd == 0 ? longLineStarts(ends, shortest) : ~std::uint64_t{0};
-                // A block where every line that ends in it is shorter than the minimum is
-                // passed over whole, without a branch per line: its first line (begun at
-                // pos, perhaps in an earlier block) and the lines that begin after its
-                // line ends and end in it.
-                if (ends != 0 && longStarts == 0 &&
-                    block + static_cast<std::size_t>(std::countr_zero(ends)) - pos < shortest) {
-                    pos = block + Block - static_cast<std::size_t>(std::countl_zero(ends));
-                    ends = 0;
-                }
-            }
+        if (s.ends == 0) {
+            if (s.visiting)
+                finishVisit(s);
+            if (s.nextBlock >= end)
+                return false;
+            if constexpr (ByBytes)
+                passRejectedByBytes<EndBits>(data, fullEnd, s, shortest, steps);
+            else
+                passRejectedByLetters<Bits>(data, fullEnd, s, least, limit);
+            if (!s.visiting && s.nextBlock < end) // the last block, not whole
+                visitNextBlock<!ByBytes, ByBytes ? EndBits : Bits>(data, end, s);
+            continue;
         }
-        if (ends == 0)
-            break;
-        std::size_t at = block + static_cast<std::size_t>(std::countr_zero(ends));
-        ends &= ends - 1;
-        std::size_t start = pos;
-        pos = at + 1;
-        if constexpr (SkipShort) {
-            // Lines that end later in this block and are shorter than the minimum are
-            // passed over: the walk goes on at the next line that may be long enough, or
-            // after the block's last line end. Never across a byte 26 (longStarts is then
-            // all ones).
-            std::uint64_t later = longStarts & ~((std::uint64_t{2} << (at - block)) - 1);
-            if (ends != 0) {
-                if (later == 0) {
-                    pos = block + Block - static_cast<std::size_t>(std::countl_zero(ends));
-                    ends = 0;
-                } else {
-                    auto next = static_cast<std::size_t>(std::countr_zero(later));
-                    std::uint64_t before = (std::uint64_t{1} << next) - 1;
-                    if ((ends & before) != 0) {
-                        pos = block + next;
-                        ends &= ~before;
-                    }
-                }
-            }
-        }
+        auto bit = static_cast<std::size_t>(std::countr_zero(s.ends));
+        std::size_t at = s.block + bit;
+        s.ends &= s.ends - 1;
+        std::size_t start = s.pos;
+        s.pos = at + 1;
         if (static_cast<unsigned char>(data[at]) == EndOfData)
-            ended = true; // its line ends before it, and nothing after it is read
+            s.ended = true; // its line ends before it, and nothing after it is read
         // A line has at least as many bytes as letters: one shorter than the minimum is
         // rejected unread. An empty line (between CR and LF, too) is skipped the same way.
         std::size_t length = at - start;
         if (length != 0 && length >= shortest) {
-            std::size_t letters = 0;
-            std::size_t owed = 0;
-            if (countLetters(data + start, data + at, letters, owed, limit) &&
-                filter.accepts(letters)) {
+            bool accepted = false;
+            if (s.plain && (start >= s.block || s.counting)) {
+                std::uint64_t line = lowBits(bit);
+                std::size_t letters = 0;
+                if (start >= s.block)
+                    line &= ~lowBits(start - s.block);
+                else
+                    letters = s.lettersBefore;
+                letters += static_cast<std::size_t>(std::popcount(s.letters & line));
+                accepted = filter.accepts(letters);
+            } else {
+                std::size_t letters = 0;
+                std::size_t owed = 0;
+                accepted = countLetters(data + start, data + at, letters, owed, limit) &&
+                           filter.accepts(letters);
+            }
+            if (accepted) {
                 word = std::string_view(data + start, length);
-                found = true;
-                break;
+                return true;
             }
         }
-        if (ended)
-            break;
+        if (s.ended)
+            return false;
     }
-    scan = Scan{pos, block, nextBlock, ends, ended};
+}
+
+template <BlockBits (*Bits)(const char*), BlockBits (*EndBits)(const char*)>
+[[gnu::always_inline]] inline bool scanWith(const char* data, std::size_t end, WordScan& scan,
+                                            LengthFilter filter, std::size_t limit,
+                                            std::size_t shortest, std::string_view& word) {
+    WordScan s = scan; // a copy the compiler keeps in registers
+    bool found = filter.MaxLength == 0 && shortest > 1
+                     ? scanLines<true, Bits, EndBits>(data, end, s, filter, limit, shortest, word)
+                     : scanLines<false, Bits, EndBits>(data, end, s, filter, limit, shortest, word);
+    scan = s;
     return found;
 }
 
-// The walk over lines whole in the buffer, with the widest line-end search the CPU has.
-bool scanBuffer(const char* data, std::size_t end, Scan& scan, LengthFilter filter,
+// The walk over lines whole in the buffer, with the widest search the CPU has.
+bool scanBuffer(const char* data, std::size_t end, WordScan& scan, LengthFilter filter,
                 std::size_t limit, std::size_t shortest, std::string_view& word) {
-    return shortest > 1
-               ? scanLines<true, lineEndsIn>(data, end, scan, filter, limit, shortest, word)
-               : scanLines<false, lineEndsIn>(data, end, scan, filter, limit, shortest, word);
+    return scanWith<blockBits<true>, blockBits<false>>(data, end, scan, filter, limit, shortest,
+                                                       word);
 }
 
 #ifdef QUORBLE_AVX2
-__attribute__((target("avx2"))) bool scanBufferAvx2(const char* data, std::size_t end, Scan& scan,
-                                                    LengthFilter filter, std::size_t limit,
-                                                    std::size_t shortest, std::string_view& word) {
-    return shortest > 1
-               ? scanLines<true, lineEndsInAvx2>(data, end, scan, filter, limit, shortest, word)
-               : scanLines<false, lineEndsInAvx2>(data, end, scan, filter, limit, shortest, word);
+__attribute__((target("avx2,popcnt,bmi,bmi2,lzcnt"))) bool
+scanBufferAvx2(const char* data, std::size_t end, WordScan& scan, LengthFilter filter,
+               std::size_t limit, std::size_t shortest, std::string_view& word) {
+    return scanWith<blockBitsAvx2<true>, blockBitsAvx2<false>>(data, end, scan, filter, limit,
+                                                               shortest, word);
 }
 #endif
 
@@ -324,7 +506,7 @@ __attribute__((target("avx2"))) bool scanBufferAvx2(const char* data, std::size_
 
 void allowAvx2LineSearch(bool allowed) {
 #ifdef QUORBLE_AVX2
-    avx2Allowed = allowed && __builtin_cpu_supports("avx2");
+    avx2Allowed = allowed && avx2Usable();
 #else
     (void)allowed;
 #endif
@@ -389,39 +571,45 @@ FilePtr openWordFile(const std::string& fileName, const std::vector<std::string>
     throw GameError(ioErrorMessage(ENOENT), detail);
 }
 
-WordFileReader::WordFileReader(std::FILE* file) : file_(file), buffer_(BufferSize + Block) {
-    // The buffer has a block to spare, so the last block is searched whole; what lies past
-    // the data is masked off.
+// The read buffer, with a block to spare so that the last block is searched whole (what
+// lies past the data is masked off). It is page-aligned: the kernel copies a file into a
+// page-aligned buffer faster than into a heap block of this size, which is only 16-byte
+// aligned, and that copy is a large part of the cost of reading a file.
+struct alignas(4096) WordFileReader::Buffer {
+    char bytes[BufferSize + Block];
+};
+
+WordFileReader::WordFileReader(std::FILE* file)
+    : file_(file), buffer_(std::make_unique<Buffer>()), data_(buffer_->bytes) {
     refill();
-    if (end_ >= 3 && std::memcmp(buffer_.data(), "\xEF\xBB\xBF", 3) == 0)
-        pos_ = 3;
+    if (end_ >= 3 && std::memcmp(data_, "\xEF\xBB\xBF", 3) == 0)
+        scan_.pos = 3;
 }
 
+WordFileReader::~WordFileReader() = default;
+
 bool WordFileReader::refill() {
-    pos_ = 0;
-    nextBlock_ = 0;
-    lineEnds_ = 0;
+    scan_ = WordScan{};
     errno = 0;
-    end_ = std::fread(buffer_.data(), 1, BufferSize, file_);
+    end_ = std::fread(data_, 1, BufferSize, file_);
     if (end_ == 0 && std::ferror(file_))
         throw GameError(ioErrorMessage(errno != 0 ? errno : EIO));
     return end_ > 0;
 }
 
-// The next line-end byte in the buffer, at or after pos_.
+// The next line-end byte in the buffer, at or after the walk's place.
 bool WordFileReader::findLineEnd(std::size_t& at) {
-    while (lineEnds_ == 0) {
-        if (nextBlock_ >= end_)
+    while (scan_.ends == 0) {
+        if (scan_.nextBlock >= end_)
             return false;
-        block_ = nextBlock_;
-        nextBlock_ += Block;
-        lineEndsIn(buffer_.data() + block_, lineEnds_);
-        std::size_t valid = end_ - block_;
-        if (valid < Block)
-            lineEnds_ &= (std::uint64_t{1} << valid) - 1;
+        scan_.block = scan_.nextBlock;
+        scan_.nextBlock += Block;
+        scan_.ends = blockBits<false>(data_ + scan_.block).ends & lowBits(end_ - scan_.block);
+        scan_.plain = false;
+        scan_.visiting = true;
     }
-    at = block_ + static_cast<std::size_t>(std::countr_zero(lineEnds_));
-    lineEnds_ &= lineEnds_ - 1;
+    at = scan_.block + static_cast<std::size_t>(std::countr_zero(scan_.ends));
+    scan_.ends &= scan_.ends - 1;
     return true;
 }
 
@@ -437,8 +625,8 @@ void WordFileReader::carry(std::size_t from, std::size_t to, std::size_t limit) 
     }
     if (carriedRejected_)
         return;
-    const char* p = buffer_.data() + from;
-    if (!countLetters(p, buffer_.data() + to, carriedLetters_, carriedOwed_, limit)) {
+    const char* p = data_ + from;
+    if (!countLetters(p, data_ + to, carriedLetters_, carriedOwed_, limit)) {
         carriedRejected_ = true;
         line_.clear();
         return;
@@ -459,21 +647,21 @@ bool WordFileReader::takeCarried(std::string_view& word, LengthFilter filter) {
 bool WordFileReader::nextWord(std::string_view& word, LengthFilter filter) {
     const std::size_t limit = letterLimit(filter);
     const auto shortest = static_cast<std::size_t>(filter.MinLength); // as accepts() has it
-    while (!ended_) {
-        std::size_t at = 0;
+    while (!scan_.ended) {
         if (carrying_) {
             // The rest of a line begun in an earlier buffer.
+            std::size_t at = 0;
             if (!findLineEnd(at)) {
-                carry(pos_, end_, limit);
+                carry(scan_.pos, end_, limit);
                 if (!refill()) {
-                    ended_ = true; // the last line has no line end
+                    scan_.ended = true; // the last line has no line end
                     return takeCarried(word, filter);
                 }
                 continue;
             }
-            std::size_t start = pos_;
-            pos_ = at + 1;
-            ended_ = static_cast<unsigned char>(buffer_[at]) == EndOfData;
+            std::size_t start = scan_.pos;
+            scan_.pos = at + 1;
+            scan_.ended = static_cast<unsigned char>(data_[at]) == EndOfData;
             carry(start, at, limit);
             if (takeCarried(word, filter))
                 return true;
@@ -481,28 +669,21 @@ bool WordFileReader::nextWord(std::string_view& word, LengthFilter filter) {
         }
 
         // Lines that lie whole in the buffer.
-        Scan scan{pos_, block_, nextBlock_, lineEnds_, ended_};
 #ifdef QUORBLE_AVX2
-        bool found = avx2Allowed
-                         ? scanBufferAvx2(buffer_.data(), end_, scan, filter, limit, shortest, word)
-                         : scanBuffer(buffer_.data(), end_, scan, filter, limit, shortest, word);
+        bool found = avx2Allowed ? scanBufferAvx2(data_, end_, scan_, filter, limit, shortest, word)
+                                 : scanBuffer(data_, end_, scan_, filter, limit, shortest, word);
 #else
-        bool found = scanBuffer(buffer_.data(), end_, scan, filter, limit, shortest, word);
+        bool found = scanBuffer(data_, end_, scan_, filter, limit, shortest, word);
 #endif
-        pos_ = scan.pos;
-        block_ = scan.block;
-        nextBlock_ = scan.nextBlock;
-        lineEnds_ = scan.ends;
-        ended_ = scan.ended;
         if (found)
             return true;
-        if (ended_)
+        if (scan_.ended)
             return false;
         // No line end left in the buffer: the line goes on in the next one.
-        if (pos_ < end_)
-            carry(pos_, end_, limit);
+        if (scan_.pos < end_)
+            carry(scan_.pos, end_, limit);
         if (!refill()) {
-            ended_ = true;
+            scan_.ended = true;
             return takeCarried(word, filter);
         }
     }

@@ -45,6 +45,22 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 // in each of `folders` in turn. Throws GameError with the player's message.
 FilePtr openWordFile(const std::string& fileName, const std::vector<std::string>& folders);
 
+// Where a WordFileReader stands in its buffer. The buffer is looked at in blocks of 64
+// bytes, each described by bit masks with one bit per byte.
+struct WordScan {
+    std::size_t pos = 0;       // where the next line starts
+    std::size_t block = 0;     // the block being looked at
+    std::size_t nextBlock = 0; // the next block to look at
+    std::uint64_t ends = 0;    // its line ends still to visit one by one
+    std::uint64_t letters = 0; // the bytes that begin a letter, when the block is plain
+    std::uint64_t leadOut = 0; // 1 when its last byte is the lead byte of a character
+    bool plain = false;        // holds only ASCII and whole two-byte characters, no 26
+    bool visiting = false;     // its line ends are being visited one by one
+    bool counting = true;      // lettersBefore counts the letters from pos up to the block
+    std::size_t lettersBefore = 0;
+    bool ended = false; // the byte 26 was reached
+};
+
 // Reads a word file as a stream through a fixed buffer. Line ends are LF, CR or CR LF in
 // any mix; the byte 26 ends the data; a byte-order mark at the very start is skipped. As
 // empty lines are skipped, the lines that matter are exactly the runs of bytes between
@@ -53,6 +69,9 @@ FilePtr openWordFile(const std::string& fileName, const std::vector<std::string>
 class WordFileReader {
 public:
     explicit WordFileReader(std::FILE* file);
+    ~WordFileReader();
+    WordFileReader(const WordFileReader&) = delete;
+    WordFileReader& operator=(const WordFileReader&) = delete;
 
     // The next non-empty line that `filter` accepts, valid until the next call; false once
     // the data is used up. Throws GameError when reading fails.
@@ -64,14 +83,13 @@ private:
     void carry(std::size_t from, std::size_t to, std::size_t letterLimit);
     bool takeCarried(std::string_view& word, LengthFilter filter);
 
+    struct Buffer;
+
     std::FILE* file_;
-    std::vector<char> buffer_;
-    std::size_t pos_ = 0;        // where the next line starts
-    std::size_t end_ = 0;        // bytes in the buffer
-    std::size_t nextBlock_ = 0;  // the next block of the buffer to search for line ends
-    std::size_t block_ = 0;      // the block `lineEnds_` describes
-    std::uint64_t lineEnds_ = 0; // its line-end bytes not yet reached, one bit per byte
-    bool ended_ = false;
+    std::unique_ptr<Buffer> buffer_;
+    char* data_;          // the bytes of buffer_
+    std::size_t end_ = 0; // bytes in the buffer
+    WordScan scan_;
     // A line that runs on past the buffer: its bytes so far, unless it is already known to
     // be rejected, and its letter count.
     bool carrying_ = false;

@@ -147,6 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
                      std::string(70, 'x') + "\n",
                  {},
                  {4, 0}},
+        FileCase{"byte_26_after_a_lead_byte_among_long_lines",
+                 std::string(70, 'a') + "\n" + std::string(54, 'b') +
+                     "\xC3\x1A"
+                     "Au\n",
+                 {},
+                 {0, 3}},
         FileCase{"min_counts_letters_not_bytes", "K\xC3\xA4se\nHause\n", {"Hause"}, {5, 0}},
         FileCase{"hyphens_are_no_letters",
                  std::string(300, '-') + "ab\n",
@@ -168,33 +174,19 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"stray_second_bytes", "\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\n", {}, {0, 7}}),
     RowName{});
 
-// Against LetterCount itself, on lines of every kind of byte, with every line end and
-// lines crossing the buffer.
-TEST(WordFile, TakesTheLinesLetterCountAccepts) {
-    const std::string pieces[] = {"a",
-                                  "Z",
-                                  "-",
-                                  " ",
-                                  "7",
-                                  "\t",
-                                  "@",
-                                  "[",
-                                  "`",
-                                  "{",
-                                  "\xC3\xA4",
-                                  "\xC3",
-                                  "\xA4",
-                                  "\xBF",
-                                  "\xE2\x80\x99",
-                                  "\xF0\x9F\x98\x80",
-                                  "\xEF\xBB\xBF",
-                                  "\xFF"};
+// Random lines made of `pieces` (`common` of them `weight` times as likely as the rest),
+// each with a random line end, with no line at the very first byte, where a mark would be
+// skipped; about 400 KB, so that lines cross the buffer.
+std::string randomLines(const std::vector<std::string>& pieces, std::size_t common, int weight,
+                        std::size_t longest, Words& lines) {
     const char* const ends[] = {"\n", "\r", "\r\n", "\n\n"};
+    std::vector<double> weights(pieces.size(), 1.0);
+    for (std::size_t i = 0; i < common; ++i)
+        weights[i] = weight;
     std::mt19937 rng(2024);
-    std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1), end(0, 3),
-        length(0, 120);
-    std::string bytes = "\n"; // no line starts at the very first byte, where a mark is skipped
-    Words lines;
+    std::discrete_distribution<std::size_t> piece(weights.begin(), weights.end());
+    std::uniform_int_distribution<std::size_t> end(0, 3), length(0, longest);
+    std::string bytes = "\n";
     while (bytes.size() < 400000) {
         std::string line;
         for (std::size_t n = length(rng); n > 0; --n)
@@ -202,13 +194,36 @@ TEST(WordFile, TakesTheLinesLetterCountAccepts) {
         bytes += line + ends[end(rng)];
         lines.push_back(line);
     }
-    for (LengthFilter filter : {LengthFilter{0, 0}, LengthFilter{3, 0}, LengthFilter{0, 5},
-                                LengthFilter{40, 60}, LengthFilter{70, 70}}) {
+    return bytes;
+}
+
+struct RandomText {
+    std::string name;
+    std::vector<std::string> pieces;
+    std::size_t common; // the first pieces, far more likely than the others
+    std::size_t longest;
+};
+
+class RandomTextTest : public ::testing::TestWithParam<RandomText> {};
+
+// Against LetterCount itself, with every line end and lines crossing the buffer: on
+// lines of every kind of byte, and on text like a word list's (ASCII and two-byte
+// letters, capitals, hyphens) with now and then a character of three or four bytes, a
+// stray byte or a lead byte without its second, where the reader must not take the
+// shortcuts it takes on such text.
+TEST_P(RandomTextTest, TakesTheLinesLetterCountAccepts) {
+    const RandomText& text = GetParam();
+    Words lines;
+    const std::string bytes =
+        randomLines(text.pieces, text.common, text.common > 0 ? 400 : 1, text.longest, lines);
+    for (LengthFilter filter :
+         {LengthFilter{0, 0}, LengthFilter{3, 0}, LengthFilter{0, 5}, LengthFilter{0, 12},
+          LengthFilter{12, 0}, LengthFilter{5, 8}, LengthFilter{40, 60}, LengthFilter{70, 70}}) {
         Words expected;
         for (const std::string& line : lines)
             if (!line.empty() && filter.accepts(LetterCount(line)) && expected.size() < 1000)
                 expected.push_back(line);
-        ASSERT_FALSE(expected.empty());
+        ASSERT_FALSE(expected.empty()) << filter.MinLength << " to " << filter.MaxLength;
         for (bool avx2 : Searches) {
             SearchChoice search(avx2);
             EXPECT_EQ(readAll(bytes, filter), expected)
@@ -216,6 +231,21 @@ TEST(WordFile, TakesTheLinesLetterCountAccepts) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RandomTextTest,
+    ::testing::Values(RandomText{"every_kind_of_byte",
+                                 {"a", "Z", "-", " ", "7", "\t", "@", "[", "`", "{", "\xC3\xA4",
+                                  "\xC3", "\xA4", "\xBF", "\xE2\x80\x99", "\xF0\x9F\x98\x80",
+                                  "\xEF\xBB\xBF", "\xFF"},
+                                 0,
+                                 120},
+                      RandomText{"word_list_text",
+                                 {"a", "e", "n", "s", "t", "K", "\xC3\xA4", "\xC3\xA9", "\xC3\x9F",
+                                  "-", "\xE2\x80\x99", "\xF0\x9F\x98\x80", "\xA4", "\xC3"},
+                                 10,
+                                 90}),
+    RowName{});
 
 TEST(WordFile, StopsAtAThousandWords) {
     std::string bytes;
