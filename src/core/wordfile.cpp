@@ -382,20 +382,59 @@ template <BlockBits (*Bits)(const char*)>
     s.leadOut = leadOut;
 }
 
-// The same for a filter that only asks for a minimum of letters: whole blocks without the
-// byte 26 in which every line that ends is shorter than `shortest` bytes.
+// Whether every line that ends in a whole block is shorter than `least` letters, for a
+// block where some are not shorter in bytes: the first line (from `pos`) when
+// `firstLong`, and the lines beginning at `starts`, which are counted from the block's
+// letter masks when the bytes after its first line end are plain.
 template <BlockBits (*Bits)(const char*)>
+inline bool shortInLetters(const char* data, std::size_t block, std::size_t pos, std::uint64_t ends,
+                           std::uint64_t starts, bool firstLong, std::size_t least) {
+    if (firstLong) {
+        std::size_t letters = 0;
+        std::size_t owed = 0;
+        std::size_t firstEnd = block + static_cast<std::size_t>(std::countr_zero(ends));
+        countLetters(data + pos, data + firstEnd, letters, owed, least);
+        if (letters >= least)
+            return false;
+    }
+    if (starts == 0)
+        return true;
+    BlockBits b = Bits(data + block);
+    std::uint64_t first = ends & (0 - ends);
+    std::uint64_t after = ~((first << 1) - 1);
+    if ((((b.leads << 1) ^ (b.high & ~b.leads)) & after) != 0)
+        return false;
+    std::uint64_t letters = b.asciiLetters | b.leads;
+    for (; starts != 0; starts &= starts - 1) {
+        std::uint64_t start = starts & (0 - starts);
+        std::uint64_t later = ends & ~(start - 1);
+        if (later == 0)
+            break; // the line goes on past the block, where it is a first line
+        std::uint64_t line = ((later & (0 - later)) - 1) & ~(start - 1);
+        if (static_cast<std::size_t>(std::popcount(letters & line)) >= least)
+            return false;
+    }
+    return true;
+}
+
+// The same for a filter that only asks for a minimum of letters: whole blocks without the
+// byte 26 in which every line that ends is shorter than the minimum; most are told by
+// their bytes alone.
+template <BlockBits (*Bits)(const char*), BlockBits (*EndBits)(const char*)>
 [[gnu::always_inline]] inline void passRejectedByBytes(const char* data, std::size_t fullEnd,
-                                                       WordScan& s, std::size_t shortest,
+                                                       WordScan& s, std::size_t least,
                                                        const RunSteps& steps) {
     std::size_t pos = s.pos;
     std::size_t block = s.nextBlock;
     for (; block < fullEnd; block += Block) {
-        BlockBits b = Bits(data + block);
+        BlockBits b = EndBits(data + block);
         std::uint64_t ends = b.ends;
+        std::uint64_t starts = longLineStarts(ends, steps);
         std::size_t firstEnd = block + static_cast<std::size_t>(std::countr_zero(ends));
-        bool done = b.dataEnd == 0 && longLineStarts(ends, steps) == 0 &&
-                    (ends == 0 || firstEnd - pos < shortest);
+        bool firstLong = ends != 0 && firstEnd - pos >= least;
+        bool done = b.dataEnd == 0 &&
+                    ((starts == 0 && !firstLong) ||
+                     shortInLetters<Bits>(data, block, pos, ends, starts, firstLong, least));
         if (!done) {
             s.block = block;
             s.nextBlock = block + Block;
@@ -430,7 +469,7 @@ template <bool ByBytes, BlockBits (*Bits)(const char*), BlockBits (*EndBits)(con
             if (s.nextBlock >= end)
                 return false;
             if constexpr (ByBytes)
-                passRejectedByBytes<EndBits>(data, fullEnd, s, shortest, steps);
+                passRejectedByBytes<Bits, EndBits>(data, fullEnd, s, least, steps);
             else
                 passRejectedByLetters<Bits>(data, fullEnd, s, least, limit);
             if (!s.visiting && s.nextBlock < end) // the last block, not whole
