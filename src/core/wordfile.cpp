@@ -273,6 +273,11 @@ inline std::uint64_t longLineStarts(std::uint64_t ends, const RunSteps& steps) {
     return runs & (ends << 1);
 }
 
+// lowBits() without a branch.
+inline std::uint64_t lowBitsBranchless(std::size_t n) {
+    return ((std::uint64_t{1} << (n & (Block - 1))) - 1) | (0 - std::uint64_t{n >= Block});
+}
+
 // The place after the last line end of a block, or `pos` when it has none.
 inline std::size_t afterLastEnd(std::uint64_t ends, std::size_t block, std::size_t pos) {
     return ends != 0 ? block + Block - static_cast<std::size_t>(std::countl_zero(ends)) : pos;
@@ -289,8 +294,8 @@ inline std::uint64_t aboveLastEnd(std::uint64_t ends) {
 // letters and lead bytes, as LetterCount walks it. `leadIn` says that the byte before the
 // block was a lead byte.
 inline bool isPlain(const BlockBits& b, std::uint64_t leadIn, std::uint64_t valid) {
-    return (((b.leads << 1) | leadIn) & valid) == (b.high & ~b.leads & valid) &&
-           (b.high & b.ends & valid) == 0;
+    return (((((b.leads << 1) | leadIn) ^ (b.high & ~b.leads)) & valid) == 0) &
+           ((b.high & b.ends & valid) == 0);
 }
 
 // Sets up the next block for its line ends to be visited one by one.
@@ -330,14 +335,19 @@ inline void finishVisit(WordScan& s) {
 
 // Passes over whole blocks (up to `fullEnd`) in which the filter rejects every line that
 // ends, counting letters: plain blocks with at most two line ends. Stops at the first other
-// block and sets it up to be visited.
+// block and sets it up to be visited. Begins only where the letters before the block are
+// counted and no line has begun inside it.
 template <BlockBits (*Bits)(const char*)>
 [[gnu::always_inline]] inline void passRejectedByLetters(const char* data, std::size_t fullEnd,
                                                          WordScan& s, std::size_t least,
                                                          std::size_t most) {
+    // A count n is taken when n - least <= span, as unsigned numbers; a filter that takes
+    // nothing (least above most) gets a least no count reaches.
+    const std::size_t span = least <= most ? most - least : 0;
+    if (least > most)
+        least = std::numeric_limits<std::size_t>::max();
     std::size_t pos = s.pos;
     std::size_t before = s.lettersBefore;
-    bool counting = s.counting;
     std::uint64_t leadOut = s.leadOut;
     std::size_t block = s.nextBlock;
     for (; block < fullEnd; block += Block) {
@@ -346,17 +356,20 @@ template <BlockBits (*Bits)(const char*)>
         bool plain = isPlain(b, leadOut, ~std::uint64_t{0});
         leadOut = b.leads >> 63;
         std::uint64_t letters = b.asciiLetters | b.leads;
-        std::uint64_t first = ends & (0 - ends);
-        std::uint64_t rest = ends & (ends - 1);
+        // The ends of the lines that are not empty: a line end right after another ends an
+        // empty line (between CR and LF, too), and the next line's count over the bytes
+        // from the first of them is the same, line ends being no letters.
+        std::uint64_t lineEnds = ends & ~((ends << 1) | std::uint64_t{pos == block});
+        std::uint64_t first = lineEnds & (0 - lineEnds);
+        std::uint64_t rest = lineEnds & (lineEnds - 1);
         std::uint64_t second = rest & (0 - rest);
         auto n1 = before + static_cast<std::size_t>(std::popcount(letters & (first - 1)));
         auto n2 =
             static_cast<std::size_t>(std::popcount(letters & (second - 1) & ~((first << 1) - 1)));
-        // A line is taken when it is not empty and its letters pass the filter.
-        bool take1 = ends != 0 && !(pos == block && first == 1) && n1 >= least && n1 <= most;
-        bool take2 = rest != 0 && second != (first << 1) && n2 >= least && n2 <= most;
-        bool done = plain && pos <= block && (counting || ends == 0) && (rest & (rest - 1)) == 0 &&
-                    !take1 && !take2;
+        // Written with & rather than &&: a branch per condition would often be guessed wrong.
+        bool take1 = (lineEnds != 0) & (n1 - least <= span);
+        bool take2 = (rest != 0) & (n2 - least <= span);
+        bool done = plain & ((rest & (rest - 1)) == 0) & !take1 & !take2;
         if (!done) {
             s.block = block;
             s.nextBlock = block + Block;
@@ -366,19 +379,16 @@ template <BlockBits (*Bits)(const char*)>
             s.visiting = true;
             s.pos = pos;
             s.lettersBefore = before;
-            s.counting = counting;
             s.leadOut = leadOut;
             return;
         }
         before = (ends != 0 ? 0 : before) +
                  static_cast<std::size_t>(std::popcount(letters & aboveLastEnd(ends)));
-        counting = counting || ends != 0;
         pos = afterLastEnd(ends, block, pos);
     }
     s.nextBlock = block;
     s.pos = pos;
     s.lettersBefore = before;
-    s.counting = counting;
     s.leadOut = leadOut;
 }
 
@@ -470,9 +480,10 @@ template <bool ByBytes, BlockBits (*Bits)(const char*), BlockBits (*EndBits)(con
                 return false;
             if constexpr (ByBytes)
                 passRejectedByBytes<Bits, EndBits>(data, fullEnd, s, least, steps);
-            else
+            else if (s.counting && s.pos <= s.nextBlock)
                 passRejectedByLetters<Bits>(data, fullEnd, s, least, limit);
-            if (!s.visiting && s.nextBlock < end) // the last block, not whole
+            // The last block, not whole, or one the fast pass cannot begin at.
+            if (!s.visiting && s.nextBlock < end)
                 visitNextBlock<!ByBytes, ByBytes ? EndBits : Bits>(data, end, s);
             continue;
         }
