@@ -123,8 +123,7 @@ __attribute__((target("avx2"))) inline BlockBits blockBitsAvx2(const char* p) {
 // With AVX2 come the bit instructions the walk uses; checked all the same.
 bool avx2Usable() {
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
-           __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
-           __builtin_cpu_supports("lzcnt");
+           __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
 }
 bool avx2Allowed = avx2Usable();
 #endif
@@ -271,11 +270,6 @@ inline std::uint64_t longLineStarts(std::uint64_t ends, const RunSteps& steps) {
     for (unsigned shift : steps.shifts) // a fixed number of steps: no branch on the data
         runs &= runs >> shift;
     return runs & (ends << 1);
-}
-
-// lowBits() without a branch.
-inline std::uint64_t lowBitsBranchless(std::size_t n) {
-    return ((std::uint64_t{1} << (n & (Block - 1))) - 1) | (0 - std::uint64_t{n >= Block});
 }
 
 // The place after the last line end of a block, or `pos` when it has none.
@@ -544,7 +538,7 @@ bool scanBuffer(const char* data, std::size_t end, WordScan& scan, LengthFilter 
 }
 
 #ifdef QUORBLE_AVX2
-__attribute__((target("avx2,popcnt,bmi,bmi2,lzcnt"))) bool
+__attribute__((target("avx2,popcnt,bmi,bmi2"))) bool
 scanBufferAvx2(const char* data, std::size_t end, WordScan& scan, LengthFilter filter,
                std::size_t limit, std::size_t shortest, std::string_view& word) {
     return scanWith<blockBitsAvx2<true>, blockBitsAvx2<false>>(data, end, scan, filter, limit,
