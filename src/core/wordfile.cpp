@@ -15,6 +15,7 @@
 #include <emmintrin.h>
 #endif
 #if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+#include <cpuid.h>
 #include <immintrin.h>
 #define QUORBLE_AVX2 1 // built for every x86-64 CPU; the AVX2 search is chosen at run time
 #endif
@@ -122,7 +123,11 @@ __attribute__((target("avx2"))) inline BlockBits blockBitsAvx2(const char* p) {
 
 // With AVX2 come the bit instructions the walk uses; checked all the same.
 bool avx2Usable() {
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
+    // LZCNT is bit 5 of ECX in leaf 0x80000001; not every compiler's
+    // __builtin_cpu_supports() knows it by name.
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    bool lzcnt = __get_cpuid(0x80000001, &a, &b, &c, &d) && (c & (1u << 5)) != 0;
+    return lzcnt && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
            __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
 }
 bool avx2Allowed = avx2Usable();
@@ -272,6 +277,11 @@ inline std::uint64_t longLineStarts(std::uint64_t ends, const RunSteps& steps) {
     return runs & (ends << 1);
 }
 
+// lowBits() without a branch.
+inline std::uint64_t lowBitsUpTo64(std::size_t n) {
+    return ((std::uint64_t{1} << (n & (Block - 1))) - 1) | (0 - std::uint64_t{n >= Block});
+}
+
 // The place after the last line end of a block, or `pos` when it has none.
 inline std::size_t afterLastEnd(std::uint64_t ends, std::size_t block, std::size_t pos) {
     return ends != 0 ? block + Block - static_cast<std::size_t>(std::countl_zero(ends)) : pos;
@@ -376,9 +386,13 @@ template <BlockBits (*Bits)(const char*)>
             s.leadOut = leadOut;
             return;
         }
-        before = (ends != 0 ? 0 : before) +
-                 static_cast<std::size_t>(std::popcount(letters & aboveLastEnd(ends)));
-        pos = afterLastEnd(ends, block, pos);
+        // The line after the last line end, or the same line when there is none: masks
+        // rather than a branch, which would be guessed wrong for one block in three.
+        auto upToLastEnd = Block - static_cast<std::size_t>(std::countl_zero(ends));
+        std::size_t sameLine = 0 - ((upToLastEnd - 1) >> 63); // all ones when there is none
+        before = (before & sameLine) +
+                 static_cast<std::size_t>(std::popcount(letters & ~lowBitsUpTo64(upToLastEnd)));
+        pos = (pos & sameLine) | ((block + upToLastEnd) & ~sameLine);
     }
     s.nextBlock = block;
     s.pos = pos;
@@ -538,7 +552,7 @@ bool scanBuffer(const char* data, std::size_t end, WordScan& scan, LengthFilter 
 }
 
 #ifdef QUORBLE_AVX2
-__attribute__((target("avx2,popcnt,bmi,bmi2"))) bool
+__attribute__((target("avx2,popcnt,bmi,bmi2,lzcnt"))) bool
 scanBufferAvx2(const char* data, std::size_t end, WordScan& scan, LengthFilter filter,
                std::size_t limit, std::size_t shortest, std::string_view& word) {
     return scanWith<blockBitsAvx2<true>, blockBitsAvx2<false>>(data, end, scan, filter, limit,

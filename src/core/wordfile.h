@@ -64,8 +64,10 @@ struct WordScan {
 // Reads a word file as a stream through a fixed buffer. Line ends are LF, CR or CR LF in
 // any mix; the byte 26 ends the data; a byte-order mark at the very start is skipped. As
 // empty lines are skipped, the lines that matter are exactly the runs of bytes between
-// line-end bytes, and that is how the reader finds them: it looks for the line-end bytes
-// many at a time, so a line the filter rejects costs little more than that search.
+// line-end bytes, and that is how the reader finds them: it looks at 64 bytes at a time
+// as bit masks (line ends, letters), and where the masks show that the filter rejects
+// every line ending in them it passes over them at once, so a rejected line costs little
+// more than the search for its end.
 class WordFileReader {
 public:
     explicit WordFileReader(std::FILE* file);
