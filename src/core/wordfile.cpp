@@ -287,11 +287,6 @@ inline std::size_t afterLastEnd(std::uint64_t ends, std::size_t block, std::size
     return ends != 0 ? block + Block - static_cast<std::size_t>(std::countl_zero(ends)) : pos;
 }
 
-// The bits above the last line end of a block; all of them when it has none.
-inline std::uint64_t aboveLastEnd(std::uint64_t ends) {
-    return ends != 0 ? ~(~std::uint64_t{0} >> std::countl_zero(ends)) : ~std::uint64_t{0};
-}
-
 // A block is plain when it holds only ASCII characters and two-byte characters whose
 // second byte follows (a lead byte 110xxxxx, then any byte from 128 up), and no byte 26:
 // almost every block of a word list. There the letters of a line are exactly its ASCII
