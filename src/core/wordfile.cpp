@@ -332,6 +332,17 @@ inline void finishVisit(WordScan& s) {
     }
 }
 
+// Ends a fast pass at `block`, whose line ends are then visited one by one from `pos`.
+inline void stopAt(WordScan& s, std::size_t block, std::uint64_t ends, std::size_t pos,
+                   bool plain) {
+    s.block = block;
+    s.nextBlock = block + Block;
+    s.ends = ends;
+    s.plain = plain;
+    s.visiting = true;
+    s.pos = pos;
+}
+
 // Passes over whole blocks (up to `fullEnd`) in which the filter rejects every line that
 // ends, counting letters: plain blocks with at most two line ends. Stops at the first other
 // block and sets it up to be visited. Begins only where the letters before the block are
@@ -370,13 +381,8 @@ template <BlockBits (*Bits)(const char*)>
         bool take2 = (rest != 0) & (n2 - least <= span);
         bool done = plain & ((rest & (rest - 1)) == 0) & !take1 & !take2;
         if (!done) {
-            s.block = block;
-            s.nextBlock = block + Block;
-            s.ends = ends;
+            stopAt(s, block, ends, pos, plain);
             s.letters = letters;
-            s.plain = plain;
-            s.visiting = true;
-            s.pos = pos;
             s.lettersBefore = before;
             s.leadOut = leadOut;
             return;
@@ -449,12 +455,7 @@ template <BlockBits (*Bits)(const char*), BlockBits (*EndBits)(const char*)>
                     ((starts == 0 && !firstLong) ||
                      shortInLetters<Bits>(data, block, pos, ends, starts, firstLong, least));
         if (!done) {
-            s.block = block;
-            s.nextBlock = block + Block;
-            s.ends = ends;
-            s.plain = false;
-            s.visiting = true;
-            s.pos = pos;
+            stopAt(s, block, ends, pos, false);
             return;
         }
         pos = afterLastEnd(ends, block, pos);
