@@ -101,9 +101,9 @@ private:
     std::string line_;
 };
 
-// On x86-64 the reader looks for line ends with AVX2 when the CPU has it. Passing false
-// makes it use the search every x86-64 CPU has, so that tests cover both on any machine;
-// true goes back to the default.
+// On x86-64 the reader builds its block masks with AVX2 (and the bit instructions that
+// come with it) when the CPU has them. Passing false makes it use SSE2, which every x86-64
+// CPU has, so that tests cover both on any machine; true goes back to the default.
 void allowAvx2LineSearch(bool allowed);
 
 // Appends the lines of one word file that `filter` accepts to `list` after entry `count`,
