@@ -8,9 +8,13 @@
       The fixture folder holds good words plus planted misspellings, words
       of the wrong class and duplicates; the checker must reject exactly
       those. Exits 77 (skip) when the lexicons are not installed.
+  check_words_test.py CHECKER senses FIXTURES
+      A table of Luxembourgish files checked against the sense list and the
+      small lemma extract in FIXTURES: needs no lexicon.
 """
 
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -88,6 +92,7 @@ def format_cases(checker):
 # Every other word in the fixtures is good and must pass.
 PLANTED = {
     ("E_n.txt", "apple", "duplicate"),
+    ("E_n.txt", "colour", "en_US"),  # British spelling; the lists are American
     ("E_v.txt", "kitchen", "not a verb"),  # a noun among the verbs
     ("E_v.txt", "jmup", "misspelt"),
     ("F_v.txt", "plombier", "not a verb"),
@@ -124,9 +129,69 @@ def planted(checker, fixtures, extra):
     return 1 if failures else 0
 
 
+L_FILES = {"L_n.txt": b"Kaz\nHond\n", "L_v.txt": "spillen\ndréien\n".encode(), "L_a.txt": "schéin\n".encode()}
+
+# name, files, extra arguments ("EXTRACT" stands for the fixture extract),
+# expected (file, word, reason fragment) or None when it must pass
+SENSE_CASES = [
+    ("every word has its meaning", L_FILES, [], None),
+    ("the marks agree with the extract", L_FILES, ["--lod-extract", "EXTRACT"], None),
+    ("a word without a meaning", {**L_FILES, "L_n.txt": b"Kaz\nHond\nMaus\n"}, [], ("L_n.txt", "Maus", "no meaning as a noun")),
+    ("meaning in another class named", {**L_FILES, "L_v.txt": "spillen\ndréien\nschéin\n".encode()}, [], ("L_v.txt", "schéin", "it has one as adjective")),
+    ("an entry no list holds", {**L_FILES, "L_n.txt": b"Kaz\n"}, [], ("words-lb-senses.txt", "Hond", "no Luxembourgish list holds it")),
+    ("stale entries wait for all three files", {"L_n.txt": b"Kaz\nHond\n"}, [], None),
+    ("other languages need no meaning", {"G_n.txt": b"Maus\n", "E_n.txt": b"mouse\n"}, [], None),
+]
+
+
+def sense_cases(checker, fixtures):
+    senses = str(Path(fixtures, "words-lb-senses.txt"))
+    extract = str(Path(fixtures, "extract.tsv"))
+    failures = []
+    cases = list(SENSE_CASES)
+    with tempfile.TemporaryDirectory() as tmp:
+        # A mark the extract contradicts, either way round.
+        wrong = Path(tmp, "wrong-marks.txt")
+        text = Path(senses).read_text(encoding="utf-8")
+        wrong.write_text(text.replace("| cat | confirmed", "| cat | absent").replace("| play | other", "| play | confirmed"), encoding="utf-8")
+        for name, files, extra, expected in cases + [
+            ("confirmed marked absent", L_FILES, ["--senses", str(wrong), "--lod-extract", "EXTRACT"], ("wrong-marks.txt", "Kaz", "marked absent, but the extract says confirmed")),
+            ("other sense marked confirmed", L_FILES, ["--senses", str(wrong), "--lod-extract", "EXTRACT"], ("wrong-marks.txt", "spillen", "marked confirmed, but the extract says other")),
+        ]:
+            words = Path(tmp, "words")
+            shutil.rmtree(words, ignore_errors=True)
+            words.mkdir()
+            for fname, data in files.items():
+                Path(words, fname).write_bytes(data)
+            args = [extract if a == "EXTRACT" else a for a in extra]
+            if "--senses" not in args:
+                args = ["--senses", senses, *args]
+            proc, rejected = run(checker, "--format-only", "--min-words", "1", *args, str(words))
+            if expected is None:
+                ok = proc.returncode == 0 and not rejected
+            else:
+                f, word, fragment = expected
+                ok = proc.returncode == 1 and any(r[0] == f and r[1] == word and fragment in r[2] for r in rejected)
+            if not ok:
+                failures.append(f"{name}: exit {proc.returncode}, want {expected or 'pass'}\n{proc.stdout}{proc.stderr}")
+        # A line that is not five fields stops the checker with its place.
+        broken = Path(tmp, "broken.txt")
+        broken.write_text("n | Kaz | Katze | cat | confirmed\nv | spillen | spielen\n", encoding="utf-8")
+        proc, _ = run(checker, "--format-only", "--min-words", "1", "--senses", str(broken), str(words))
+        if proc.returncode == 0 or "broken.txt:2:" not in proc.stderr:
+            failures.append(f"malformed sense line: exit {proc.returncode}\n{proc.stderr}")
+    for f in failures:
+        print("FAIL", f)
+    total = len(cases) + 3
+    print(f"{total - len(failures)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
 def main(argv):
     if len(argv) >= 2 and argv[1] == "format":
         return format_cases(argv[0])
+    if len(argv) == 3 and argv[1] == "senses":
+        return sense_cases(argv[0], argv[2])
     if len(argv) >= 3 and argv[1] == "planted":
         return planted(argv[0], argv[2], argv[3:])
     print(__doc__, file=sys.stderr)
