@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# Installs the game as a user or packager would and plays the installed program:
+#   play_installed.sh prefix CMAKE BUILD_DIR LISTING-SCRIPT APP_ID
+#       cmake --install BUILD_DIR into a scratch prefix
+#   play_installed.sh deb DEB LISTING-SCRIPT APP_ID
+#       the package unpacked with dpkg-deb -x into a scratch root
+# Under a virtual X server with its own session D-Bus and accessibility bus, the installed
+# program is started from an empty folder, with a home of its own and data folders that
+# hold no word lists, so that it can only find the lists it was installed with. Start is
+# pressed through AT-SPI, as a screen reader would. Then:
+#   - the word field shows a masked word of a length found in the installed L_n.txt, and
+#     the label reads "Word to guess [N]" with N the words in that file;
+#   - the window's WM_CLASS (xprop) is the desktop entry's StartupWMClass;
+#   - a list in $XDG_DATA_HOME/quorble/words replaces the installed one;
+#   - with the installed lists removed, Start shows the error dialog naming the file and
+#     every folder searched, in order.
+# Skipped (77) without Xvfb, D-Bus, at-spi2-core, python3-pyatspi, xprop or dpkg-deb.
+set -uo pipefail
+here=$(dirname "$(realpath "$0")")
+launcher=/usr/libexec/at-spi-bus-launcher
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+
+if [ "${1:-}" != "--inside" ]; then
+  needed=(xvfb-run dbus-run-session xprop "$python")
+  [ "${1:-}" = deb ] && needed+=(dpkg-deb)
+  for tool in "${needed[@]}"; do
+    command -v "$tool" >/dev/null || { echo "no $tool"; exit 77; }
+  done
+  [ -x "$launcher" ] || { echo "no at-spi2-core"; exit 77; }
+  "$python" -c "import pyatspi" 2>/dev/null || { echo "no python3-pyatspi"; exit 77; }
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" --inside "$@"
+fi
+shift
+
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+mode=$1
+case $mode in
+  prefix)
+    cmake=$2 build=$3 listing=$(realpath "$4") app_id=$5
+    prefix=$scratch/prefix
+    "$cmake" --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1 ||
+      { cat "$scratch/install.log"; fail "cmake --install failed"; }
+    program=$prefix/bin/quorble
+    ;;
+  deb)
+    deb=$2 listing=$(realpath "$3") app_id=$4
+    dpkg-deb -x "$deb" "$scratch/root" || fail "dpkg-deb -x $deb failed"
+    prefix=$scratch/root/usr
+    program=$prefix/bin/quorble
+    ;;
+  *) fail "unknown mode '$mode'" ;;
+esac
+echo "installed program: $program"
+[ -x "$program" ] || fail "$program is not installed"
+installed_words=$prefix/share/quorble/words
+[ -f "$installed_words/L_n.txt" ] || fail "$installed_words/L_n.txt is not installed"
+desktop=$prefix/share/applications/$app_id.desktop
+[ -f "$desktop" ] || fail "$desktop is not installed"
+
+"$launcher" --launch-immediately &
+pids+=($!)
+
+# The player's own folders, empty to begin with. XDG_DATA_DIRS names the installed prefix
+# too, so the dialog below shows that a folder is searched only once.
+home=$scratch/home
+export HOME=$home
+export XDG_DATA_HOME=$home/data
+export XDG_DATA_DIRS=$scratch/system:$prefix/share
+export XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -p "$XDG_DATA_HOME" "$scratch/system"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+game=0
+# Starts the installed program in a new empty folder and presses Start; the listing, once
+# some object is named $1, is left in $scratch/listing.txt.
+play() {
+  game=$((game + 1))
+  dir=$scratch/empty$game
+  mkdir "$dir"
+  (cd "$dir" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program") &
+  pid=$!
+  pids+=($pid)
+  "$python" "$listing" --click Start --wait-name "$1" >"$scratch/listing.txt" 2>"$scratch/listing.err"
+  status=$?
+  if [ $status -ne 0 ]; then
+    cat "$scratch/listing.err"
+    "$python" "$listing" --timeout 2
+  fi
+  return $status
+}
+stop() {
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+}
+# The word field's mask, once the listing shows it.
+mask() {
+  sed -n 's/^ *text | name="Word to guess" | text="\([^"]*\)" | .*/\1/p' "$scratch/listing.txt"
+}
+# The letter counts of the words in a list, one a line (the lists are composed UTF-8).
+lengths() {
+  "$python" -c 'import sys; [print(len(w)) for w in open(sys.argv[1], encoding="utf-8").read().split("\n") if w]' "$1" | sort -u
+}
+
+# 1. The installed lists.
+words=$(grep -c . "$installed_words/L_n.txt")
+play "Word to guess [$words]" || fail "Start did not show \"Word to guess [$words]\""
+shown=$(mask)
+echo "word field: \"$shown\", label: \"Word to guess [$words]\""
+[[ $shown =~ ^-+$ ]] || fail "the word field shows \"$shown\", not a masked word"
+lengths "$installed_words/L_n.txt" | grep -Fxq "${#shown}" ||
+  fail "no word of ${#shown} letters in the installed L_n.txt"
+
+# 2. The window is the one the menu entry starts.
+window=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name 'Guess the word' | head -n1)
+[ -n "$window" ] || fail "the main window did not appear"
+wm_class=$(xprop -id "$window" WM_CLASS)
+echo "$wm_class"
+wm_class=${wm_class##*, \"}
+wm_class=${wm_class%\"}
+wanted=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^StartupWMClass=//p' "$desktop")
+[ -n "$wanted" ] || fail "the desktop entry has no StartupWMClass"
+[ "$wm_class" = "$wanted" ] || fail "WM_CLASS is \"$wm_class\", the desktop entry's StartupWMClass \"$wanted\""
+stop
+
+# 3. The player's own list wins over the installed one.
+mkdir -p "$XDG_DATA_HOME/quorble/words"
+printf 'Fënster\n' >"$XDG_DATA_HOME/quorble/words/L_n.txt"
+play "Word to guess [1]" || fail "the list in \$XDG_DATA_HOME was not used"
+[ "$(mask)" = ------- ] || fail "the word field shows \"$(mask)\" for Fënster"
+stop
+rm -r "$XDG_DATA_HOME/quorble"
+
+# 4. Without the installed lists: the dialog names the file and every folder, in order.
+rm -r "$installed_words"
+program_dir=$(dirname "$program")
+folders=(
+  "$XDG_DATA_HOME/quorble/words"
+  "$program_dir/words"
+  "$prefix/share/quorble/words"
+  "$scratch/system/quorble/words"
+)
+expected="The word file L_n.txt is in none of these folders:"$'\n'"$scratch/empty$((game + 1))"
+for folder in "${folders[@]}"; do expected+=$'\n'$folder; done
+play "$expected" || fail "the error dialog did not name these folders:"$'\n'"$expected"
+grep -qF 'name="File not found"' "$scratch/listing.txt" || fail "the dialog does not say \"File not found\""
+echo "error dialog: File not found"
+echo "$expected"
+stop
+echo "PASS"
