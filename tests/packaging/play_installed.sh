@@ -2,8 +2,8 @@
 # Installs the game as a user or packager would and plays the installed program:
 #   play_installed.sh prefix CMAKE BUILD_DIR LISTING-SCRIPT APP_ID
 #       cmake --install BUILD_DIR into a scratch prefix
-#   play_installed.sh deb DEB LISTING-SCRIPT APP_ID
-#       the package unpacked with dpkg-deb -x into a scratch root
+#   play_installed.sh deb DEB_DIR LISTING-SCRIPT APP_ID
+#       the one package in DEB_DIR unpacked with dpkg-deb -x into a scratch root
 # Under a virtual X server with its own session D-Bus and accessibility bus, the installed
 # program is started from an empty folder, with a home of its own and data folders that
 # hold no word lists, so that it can only find the lists it was installed with. Start is
@@ -56,7 +56,9 @@ case $mode in
     program=$prefix/bin/quorble
     ;;
   deb)
-    deb=$2 listing=$(realpath "$3") app_id=$4
+    . "$here/one_deb.sh"
+    deb=$(one_deb "$2") || exit $?
+    listing=$(realpath "$3") app_id=$4
     dpkg-deb -x "$deb" "$scratch/root" || fail "dpkg-deb -x $deb failed"
     prefix=$scratch/root/usr
     program=$prefix/bin/quorble
