@@ -75,12 +75,12 @@ desktop=$prefix/share/applications/$app_id.desktop
 "$launcher" --launch-immediately &
 pids+=($!)
 
-# The player's own folders, empty to begin with. XDG_DATA_DIRS names the installed prefix
-# too, so the dialog below shows that a folder is searched only once.
+# The player's own folders and the system's, empty to begin with: only the look-up from
+# the program's own folder can find the installed lists.
 home=$scratch/home
 export HOME=$home
 export XDG_DATA_HOME=$home/data
-export XDG_DATA_DIRS=$scratch/system:$prefix/share
+export XDG_DATA_DIRS=$scratch/system
 export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -p "$XDG_DATA_HOME" "$scratch/system"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -145,8 +145,10 @@ play "Word to guess [1]" || fail "the list in \$XDG_DATA_HOME was not used"
 stop
 rm -r "$XDG_DATA_HOME/quorble"
 
-# 4. Without the installed lists: the dialog names the file and every folder, in order.
+# 4. Without the installed lists: the dialog names the file and every folder, in order,
+# each once, though XDG_DATA_DIRS now names the installed prefix too.
 rm -r "$installed_words"
+export XDG_DATA_DIRS=$scratch/system:$prefix/share
 program_dir=$(dirname "$program")
 folders=(
   "$XDG_DATA_HOME/quorble/words"
