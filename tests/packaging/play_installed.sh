@@ -14,32 +14,17 @@
 #   - a list in $XDG_DATA_HOME/quorble/words replaces the installed one;
 #   - with the installed lists removed, Start shows the error dialog naming the file and
 #     every folder searched, in order.
-# Skipped (77) without Xvfb, D-Bus, at-spi2-core, python3-pyatspi, xprop or dpkg-deb.
+# Skipped (77) without Xvfb, D-Bus, at-spi2-core, python3-pyatspi, xprop, xdotool or dpkg-deb.
 set -uo pipefail
 here=$(dirname "$(realpath "$0")")
-launcher=/usr/libexec/at-spi-bus-launcher
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
+. "$here/../atspi_session.sh"
 
 if [ "${1:-}" != "--inside" ]; then
-  needed=(xvfb-run dbus-run-session xprop "$python")
-  [ "${1:-}" = deb ] && needed+=(dpkg-deb)
-  for tool in "${needed[@]}"; do
-    command -v "$tool" >/dev/null || { echo "no $tool"; exit 77; }
-  done
-  [ -x "$launcher" ] || { echo "no at-spi2-core"; exit 77; }
-  "$python" -c "import pyatspi" 2>/dev/null || { echo "no python3-pyatspi"; exit 77; }
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" --inside "$@"
+  if [ "${1:-}" = deb ]; then atspi_require xprop xdotool dpkg-deb; else atspi_require xprop xdotool; fi
+  atspi_run --inside "$@"
 fi
 shift
-
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+atspi_begin
 
 fail() {
   echo "FAIL: $*"
@@ -71,9 +56,6 @@ installed_words=$prefix/share/quorble/words
 [ -f "$installed_words/L_n.txt" ] || fail "$installed_words/L_n.txt is not installed"
 desktop=$prefix/share/applications/$app_id.desktop
 [ -f "$desktop" ] || fail "$desktop is not installed"
-
-"$launcher" --launch-immediately &
-pids+=($!)
 
 # The player's own folders and the system's, empty to begin with: only the look-up from
 # the program's own folder can find the installed lists.
