@@ -132,17 +132,22 @@ rm -r "$XDG_DATA_HOME/quorble"
 rm -r "$installed_words"
 export XDG_DATA_DIRS=$scratch/system:$prefix/share
 program_dir=$(dirname "$program")
-folders=(
+searched=(
+  "$scratch/empty$((game + 1))"
   "$XDG_DATA_HOME/quorble/words"
   "$program_dir/words"
   "$prefix/share/quorble/words"
   "$scratch/system/quorble/words"
 )
-expected="The word file L_n.txt is in none of these folders:"$'\n'"$scratch/empty$((game + 1))"
-for folder in "${folders[@]}"; do expected+=$'\n'$folder; done
-play "$expected" || fail "the error dialog did not name these folders:"$'\n'"$expected"
-grep -qF 'name="File not found"' "$scratch/listing.txt" || fail "the dialog does not say \"File not found\""
+play "File not found" || fail "Start did not show the error dialog saying \"File not found\""
+# The dialog's detail: a line naming the file, then the folders one a line.
+detail=$(sed -n 's/.* name="\([^"]*L_n\.txt[^"]*\)" .*/\1/p' "$scratch/listing.txt" | head -n1)
+[ -n "$detail" ] || fail "the error dialog does not name L_n.txt"
+detail=${detail//\\n/$'\n'}
 echo "error dialog: File not found"
-echo "$expected"
+echo "$detail"
+expected=$(printf '%s\n' "${searched[@]}")
+[ "$(tail -n +2 <<<"$detail")" = "$expected" ] ||
+  fail "the error dialog should name these folders, in this order:"$'\n'"$expected"
 stop
 echo "PASS"
