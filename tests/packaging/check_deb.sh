@@ -56,6 +56,15 @@ outside=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
 exe=$root/usr/bin/quorble
 [ -f "$exe" ] && [ -x "$exe" ] || fail "usr/bin/quorble is missing or not executable"
 
+# The manual page, where man finds it, and the documents Debian wants of every package.
+for doc in share/man/man6/quorble.6.gz share/doc/quorble/copyright share/doc/quorble/changelog.gz; do
+    [ -f "$root/usr/$doc" ] || fail "usr/$doc is missing"
+done
+if command -v man >/dev/null 2>&1; then
+    page=$(MANWIDTH=80 man -l "$root/usr/share/man/man6/quorble.6.gz" 2>&1 | head -n 5)
+    echo "$page" | grep -q 'quorble - guess' || fail "man -l cannot read the installed manual page: $page"
+fi
+
 # The twelve word files: language E, F, G or L; class n, v or a.
 words=$root/usr/share/quorble/words
 for lang in E F G L; do
