@@ -72,12 +72,22 @@ else()
   endif()
 endif()
 
-# The changelog's newest entry names the version being built.
-file(STRINGS "${_quorble_data}/debian/changelog" _quorble_changelog_head LIMIT_COUNT 1)
-if(NOT _quorble_changelog_head MATCHES "^quorble \\(${PROJECT_VERSION}\\) ")
-  message(FATAL_ERROR "data/debian/changelog begins '${_quorble_changelog_head}', "
-                      "not an entry for version ${PROJECT_VERSION}")
-endif()
+# The changelog's newest entry, the manual page's title line and the newest AppStream release
+# name the version being built: a release that forgets one of them stops here. Each check is
+# a file, the first line to look at, and what that line must say.
+string(REPLACE "." "\\." _quorble_version_re "${PROJECT_VERSION}")
+foreach(check "debian/changelog|^quorble |^quorble \\(${_quorble_version_re}\\) "
+              "quorble.6|^\\.TH |\"Quorble ${_quorble_version_re}\""
+              "${QUORBLE_APP_ID}.metainfo.xml|<release |<release version=\"${_quorble_version_re}\"")
+  string(REPLACE "|" ";" check "${check}")
+  list(GET check 0 file)
+  list(GET check 1 first)
+  list(GET check 2 wanted)
+  file(STRINGS "${_quorble_data}/${file}" line REGEX "${first}" LIMIT_COUNT 1)
+  if(NOT line MATCHES "${wanted}")
+    message(FATAL_ERROR "data/${file} has '${line}', which does not name version ${PROJECT_VERSION}")
+  endif()
+endforeach()
 
 # CPack: `cpack -G DEB` in the build tree builds quorble_<version>_<arch>.deb.
 set(CPACK_PACKAGE_NAME "quorble")
