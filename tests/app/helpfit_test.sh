@@ -32,7 +32,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() {
-  echo "FAIL ($3): $*"
+  echo "FAIL (${screen_w}x${screen_h}): $*"
   exit 1
 }
 
