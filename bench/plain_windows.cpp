@@ -127,7 +127,8 @@ void buildControls(QWidget* client) {
         ->setBuddy(lengthField(client, 88, QStringLiteral("Minimum word length")));
     label(client, 144, 252, 57, "Maximum")
         ->setBuddy(lengthField(client, 216, QStringLiteral("Maximum word length")));
-    label(client, 16, 296, 89, "Word to guess:")->setBuddy(field(client, 16, 328, 232, true, false));
+    label(client, 16, 296, 89, "Word to guess:")
+        ->setBuddy(field(client, 16, 328, 232, true, false));
     label(client, 320, 296, 55, "Attempts:")->setBuddy(field(client, 320, 328, 64, true, true));
     label(client, 16, 376, 91, "Letters entered:")
         ->setBuddy(field(client, 16, 408, 368, true, false));

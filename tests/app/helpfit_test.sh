@@ -45,22 +45,8 @@ main=$(timeout 20 xdotool search --sync --onlyvisible --name 'Guess the word' | 
 [ -n "$main" ] || fail "the main window did not appear"
 sleep 0.5
 
-# Geometry of a window: "x y width height" of the client, and of its frame (the client's
-# ancestor just below the root).
-geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-                           /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-}
-frame_of() {
-  local frame=$1 parent root
-  root=$(xwininfo -root | awk '/Window id:/ {print $4}')
-  while :; do
-    parent=$(xwininfo -id "$frame" -children | awk '/Parent window id:/ {print $4}')
-    [ "$parent" = "$root" ] && break
-    frame=$parent
-  done
-  echo "$frame"
-}
+# frame_of, geometry_of
+source "$(dirname "$0")/../../scripts/x11-windows.sh"
 viewable() {
   xwininfo -id "$1" 2>/dev/null | grep -q IsViewable
 }
@@ -82,8 +68,8 @@ wait_hidden() {
 }
 
 open_help
-read -r cx cy cw ch < <(geometry "$help")
-read -r fx fy fw fh < <(geometry "$(frame_of "$help")")
+read -r cx cy cw ch < <(geometry_of "$help")
+read -r fx fy fw fh < <(geometry_of "$(frame_of "$help")")
 echo "help window: client ${cw}x${ch} at $cx,$cy; frame ${fw}x${fh} at $fx,$fy"
 ((fx >= 0 && fy >= 0 && fx + fw <= screen_w && fy + fh <= screen_h)) ||
   fail "the frame runs off the ${screen_w}x${screen_h} screen"
