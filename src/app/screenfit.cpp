@@ -1,6 +1,7 @@
 #include "screenfit.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quorble::ui {
 
