@@ -3,10 +3,14 @@
 #include "buttons.h"
 #include "guard.h"
 #include "helpform.h"
+#include "screenfit.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QWindow>
 
 namespace quorble::ui {
 
@@ -24,6 +28,18 @@ QFont helpFont(int pixelHeight) {
 
 void place(QWidget* widget, const Layout& at) {
     widget->setGeometry(at.Left, at.Top, at.Width, at.Height);
+}
+
+// The window manager's frame around a window not yet shown is not known; the frame of
+// another window of the program already on screen stands in for it.
+QMargins frameMarginsOf(const QWidget& window) {
+    if (window.windowHandle() && !window.windowHandle()->frameMargins().isNull())
+        return window.windowHandle()->frameMargins();
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != &window && other->isVisible() && other->windowHandle() &&
+            !other->windowHandle()->frameMargins().isNull())
+            return other->windowHandle()->frameMargins();
+    return {};
 }
 
 } // namespace
@@ -75,7 +91,28 @@ HelpWindow::~HelpWindow() {
 }
 
 void HelpWindow::showModelVisibility() {
+    if (model_.Visible && !placed_) {
+        fitToScreen();
+        placed_ = true;
+    }
     setVisible(model_.Visible);
+}
+
+void HelpWindow::fitToScreen() {
+    const QPoint designedAt(model_.Left, model_.Top);
+    QScreen* screen = QGuiApplication::screenAt(designedAt);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = frameMarginsOf(*this);
+    const QSize client(model_.ClientWidth, model_.ClientHeight);
+    const QRect designed(designedAt, client.grownBy(frame));
+    const QRect fitted = fitFrame(designed, screen->availableGeometry());
+    if (fitted == designed)
+        return;
+    resize(fitted.size().shrunkBy(frame));
+    move(fitted.topLeft());
 }
 
 void HelpWindow::closeEvent(QCloseEvent* event) {

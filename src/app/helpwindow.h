@@ -30,11 +30,15 @@ protected:
 
 private:
     void showModelVisibility();
+    // Shown the first time where designed, unless that runs off the screen: then moved
+    // (and only on a screen smaller than the window, shrunk) so its frame fits.
+    void fitToScreen();
 
     THelpForm& model_;
     GameGuard& guard_;
     QPlainTextEdit* helpText_;
     PushButton* closeButton_;
+    bool placed_ = false; // after the first showing it keeps whatever place it has
 };
 
 } // namespace quorble::ui

@@ -183,8 +183,9 @@ void MainWindow::buildMenu(MenuItem& item, QMenu* parent) {
             buildMenu(*child, menu);
     } else {
         QAction* action = parent ? parent->addAction(QString()) : menuBar()->addAction(QString());
-        // Checkable so it can carry a check mark; the mark itself is the model's.
-        action->setCheckable(true);
+        // Only a setting can carry a check mark (the mark itself is the model's); a command
+        // shows none, not even an empty box.
+        action->setCheckable(form_.carriesMark(item));
         connect(action, &QAction::triggered, this, [this, &item] { chosen(item); });
         actions_[&item] = action;
     }

@@ -27,6 +27,14 @@ std::uint32_t millisecondsSinceBoot() {
 
 } // namespace
 
+bool TQuorbleForm::carriesMark(const MenuItem& item) const {
+    for (const MenuItem* marked :
+         {&SettingsLetters, &SettingsFirst, &AccentsEnable, &AccentsDisable, &AccentsTransform})
+        if (&item == marked)
+            return true;
+    return false;
+}
+
 std::string maskOf(const std::string& word) {
     std::string mask;
     forEachChar(word, [&](std::string_view c) { mask += isShownAsIs(c) ? c : "-"; });

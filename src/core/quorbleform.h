@@ -43,6 +43,9 @@ public:
     MenuItem SettingsAccents{"SettingsAccents", "Accents/umlauts"};
     MenuItem MenuSettings{"MenuSettings", "Settings"};
     std::vector<MenuItem*> MainMenu1; // the menu bar, in order
+    // Whether an item's check mark is a setting: the two settings and the accent modes. No
+    // other item is ever checked, so no other shows a mark or a box for one.
+    bool carriesMark(const MenuItem& item) const;
 
     // --- controls ---
     Label StaticText1;

@@ -7,6 +7,7 @@
 #include "buttons.h"
 #include "helpwindow.h"
 #include "mainwindow.h"
+#include "screenfit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,6 +48,8 @@ private slots:
     void cleanup();
 
     void helpWindowIsBuiltHiddenWithItsLayout();
+    void frameFitsTheScreen_data();
+    void frameFitsTheScreen();
     void helpTwiceLeavesOneActiveWindow();
     void closingHidesAndTheProgramGoesOn_data();
     void closingHidesAndTheProgramGoesOn();
@@ -133,6 +136,31 @@ void HelpTest::helpWindowIsBuiltHiddenWithItsLayout() {
     window->resize(700, 400);
     QCOMPARE(text->geometry(), QRect(10, 10, 998, 486));
     QCOMPARE(close->geometry(), QRect(933, 520, 75, 25));
+}
+
+void HelpTest::frameFitsTheScreen_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("fitted");
+    // The designed client area 1017 x 560 at 448, 149, in a frame 2 px wide with a 28 px
+    // title bar.
+    QTest::newRow("1600x900: as designed") << QRect(0, 0, 1600, 900) << QRect(448, 149, 1021, 590);
+    QTest::newRow("1366x768: moved left only")
+        << QRect(0, 0, 1366, 768) << QRect(345, 149, 1021, 590);
+    QTest::newRow("1366x768 above a 40 px panel: moved left and up")
+        << QRect(0, 0, 1366, 728) << QRect(345, 138, 1021, 590);
+    QTest::newRow("1024x600: moved into the corner")
+        << QRect(0, 0, 1024, 600) << QRect(3, 10, 1021, 590);
+    QTest::newRow("800x600: narrower, shrunk across only")
+        << QRect(0, 0, 800, 600) << QRect(0, 10, 800, 590);
+    QTest::newRow("640x480: shrunk both ways") << QRect(0, 0, 640, 480) << QRect(0, 0, 640, 480);
+    QTest::newRow("a panel on the left wider than the designed place")
+        << QRect(500, 0, 1420, 1080) << QRect(500, 149, 1021, 590);
+}
+
+void HelpTest::frameFitsTheScreen() {
+    QFETCH(QRect, available);
+    QFETCH(QRect, fitted);
+    QCOMPARE(fitFrame(QRect(448, 149, 1021, 590), available), fitted);
 }
 
 void HelpTest::helpTwiceLeavesOneActiveWindow() {
