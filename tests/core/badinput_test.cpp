@@ -294,10 +294,11 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Game& g) {
                      g.dir.write("L_n.txt", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
                      g.start();
-                     for (const char* c : {"p", "n", "g", "\x89"})
+                     // Not UTF-8, so read as Windows-1252: the first byte is the per mille sign.
+                     for (const char* c : {"p", "n", "g", "\xE2\x80\xB0"})
                          g.type(c);
                  },
-                 {{}, "word solved", "\x89PNG", 1, 4, "p n g \x89 "}},
+                 {{}, "word solved", "\xE2\x80\xB0PNG", 1, 4, "p n g \xE2\x80\xB0 "}},
         BadInput{"nul_bytes",
                  [](Game& g) {
                      g.dir.write("L_n.txt", std::string("Ha\0us\n\0\n", 8));
@@ -311,11 +312,11 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Game& g) {
                      g.dir.write("L_n.txt", "\xC3(\xFF\xFE\n");
                      g.start();
-                     g.type("\xC3("); // the lead byte and what follows it make one character
-                     g.type("\xFF");  // a lone lead byte is no character: only an attempt
-                     g.answer("\xC3(\xFF\xFE");
+                     g.type("\xC3\x83"); // read as Windows-1252: the bytes are \u00C3(\u00FF\u00FE
+                     g.type("\xC3\xBF");
+                     g.answer("\xC3\x83(\xC3\xBF\xC3\xBE");
                  },
-                 {{}, "word solved", "\xC3(\xFF\xFE", 1, 3, "\xC3( "}},
+                 {{}, "word solved", "\xC3\x83(\xC3\xBF\xC3\xBE", 1, 3, "\xC3\x83 \xC3\xBF "}},
         BadInput{"ten_megabyte_line_filtered_out",
                  [](Game& g) {
                      g.dir.write("L_n.txt", TenMegabytes + "\nEi\n");
@@ -324,16 +325,13 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {{}, "word open", "--", 1, 0, ""},
                  [](const Game& g) { EXPECT_EQ(g.form.CurrentWord, "Ei"); }},
-        BadInput{"ten_megabyte_line_kept",
+        BadInput{"ten_megabyte_line_passed_over",
                  [](Game& g) {
                      g.dir.write("L_n.txt", "Ei\n" + TenMegabytes + "\n");
                      g.start();
                  },
-                 {{}, "word open", "?", 2, 0, ""},
-                 [](const Game& g) {
-                     EXPECT_TRUE(g.form.CurrentWord == "Ei" || g.form.CurrentWord == TenMegabytes);
-                     EXPECT_EQ(g.form.MaskedWord, std::string(g.form.CurrentWord.size(), '-'));
-                 }},
+                 {{}, "word open", "--", 1, 0, ""},
+                 [](const Game& g) { EXPECT_EQ(g.form.CurrentWord, "Ei"); }},
         BadInput{"a_million_lines",
                  [](Game& g) {
                      g.dir.write("L_n.txt", lines(1000000));
