@@ -3,6 +3,7 @@
 // as the error dialog catches it; each row shows the messages the dialog showed and the
 // state the game carried on from, which must be one its state table allows.
 
+#include "badfiles.h"
 #include "errors.h"
 #include "quorbleform.h"
 #include "scratchdir.h"
@@ -19,6 +20,8 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -178,6 +181,43 @@ bool playAsOtherUser(Game& g, const std::function<void(Game&)>& play) {
         return false;
     g.child = Outcome::parse(result);
     return true;
+}
+
+// Plays `play` in a child process that must be done within a minute.
+badfiles::Bounded playBounded(Game& g, const std::function<void(Game&)>& play) {
+    return badfiles::runBounded(
+        [&] {
+            play(g);
+            return g.outcome().serialize();
+        },
+        std::chrono::seconds(60));
+}
+
+// Plays `play` bounded as above, and its memory may grow by at most 512 KiB more than
+// it grows when Start loads an empty file, or fails on a missing one (whichever is more:
+// an error's first unwinding touches pages of its own). The reader holds a 64 KiB buffer
+// and one line of at most 4 KiB; the rest is slack for a loaded machine and the
+// sanitizers. A load that hangs or grows with the file fails here instead of freezing
+// the suite.
+void withinBounds(Game& g, const std::function<void(Game&)>& play) {
+    static const long emptyFileGrowth = [] {
+        long most = -1;
+        for (bool present : {true, false}) {
+            Game empty;
+            if (present)
+                empty.dir.write("L_n.txt", "");
+            most = std::max(most, playBounded(empty, [](Game& c) { c.start(); }).peakGrowthKiB);
+        }
+        return most;
+    }();
+    ASSERT_GE(emptyFileGrowth, 0);
+    badfiles::Bounded b = playBounded(g, play);
+    ASSERT_TRUE(b.finished) << "not done within a minute";
+    std::printf("    %s: %.2f s, peak memory up %ld KiB (empty or missing file: %ld KiB)\n",
+                testing::UnitTest::GetInstance()->current_test_info()->name(), b.seconds,
+                b.peakGrowthKiB, emptyFileGrowth);
+    EXPECT_LE(b.peakGrowthKiB, emptyFileGrowth + 512);
+    g.child = Outcome::parse(b.result);
 }
 
 // Opens files until no descriptor is left under a lowered limit, runs `action`, then
@@ -366,6 +406,56 @@ INSTANTIATE_TEST_SUITE_P(
                      g.start();
                  },
                  {{}, "waiting", "No words found!", 0, 0, ""}},
+        // --- files that once hung the game or held gigabytes, each played in a child
+        // process held to a time limit and to its memory at the start of the press ---
+        BadInput{"fifo_named_like_a_word_file",
+                 [](Game& g) {
+                     ASSERT_EQ(mkfifo("L_n.txt", 0600), 0);
+                     withinBounds(g, [](Game& c) { c.start(); });
+                 },
+                 {{"L_n.txt is not a regular file"}, "waiting", "", 0, 0, ""}},
+        BadInput{"fifo_swapped_in_between_two_games",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", "Haus\nMaus\n");
+                     g.start();
+                     g.answer(g.form.CurrentWord);
+                     std::filesystem::remove("L_n.txt");
+                     ASSERT_EQ(mkfifo("L_n.txt", 0600), 0);
+                     g.act([&] { g.form.chooseMenu(g.form.GameNew); });
+                     withinBounds(g, [](Game& c) { c.start(); });
+                 },
+                 {{"L_n.txt is not a regular file"}, "waiting", "", 2, 1, ""}},
+        BadInput{"link_to_dev_zero",
+                 [](Game& g) {
+                     std::filesystem::create_symlink("/dev/zero", "L_n.txt");
+                     withinBounds(g, [](Game& c) { c.start(); });
+                 },
+                 {{"L_n.txt is not a regular file"}, "waiting", "", 0, 0, ""}},
+        BadInput{"sparse_file_of_two_gigabytes",
+                 [](Game& g) {
+                     ASSERT_TRUE(
+                         badfiles::writeSparse("L_n.txt", "Ei\n", off_t{2} << 30, "\nHaus\n"));
+                     withinBounds(g, [](Game& c) {
+                         c.pasteLength(c.form.WordLengthMax, "12");
+                         c.start();
+                     });
+                 },
+                 {{}, "word open", "?", 2, 0, ""}},
+        BadInput{"line_of_500_megabytes",
+                 [](Game& g) {
+                     ASSERT_TRUE(
+                         badfiles::writeLongLine("L_n.txt", "Ei\n", 500u << 20, 'x', "\nHaus\n"));
+                     withinBounds(g, [](Game& c) { c.start(); });
+                 },
+                 {{}, "word open", "?", 2, 0, ""}},
+        BadInput{"file_growing_without_end",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", "Haus\n");
+                     badfiles::GrowingFile writer("L_n.txt");
+                     ASSERT_TRUE(writer.running());
+                     withinBounds(g, [](Game& c) { c.start(); });
+                 },
+                 {{}, "word open", "----", 1, 0, ""}},
         // --- length fields: pasted text, read when the field is left ---
         BadInput{"length_leading_blank",
                  [](Game& g) {
