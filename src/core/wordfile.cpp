@@ -171,8 +171,15 @@ void ReadWordFile(ByteFile& file, WordTable& list, std::uint16_t& count, LengthF
     LineReader lines(file);
     std::string converted, composed; // reused from line to line
     std::string_view line;
+    const auto minLength = static_cast<std::size_t>(filter.MinLength);
     while (count < WordListSize && lines.next(line)) {
-        std::string_view word = composeAccents(asUtf8(line, converted), composed);
+        // No byte gives more than one letter, however the line is read: a line shorter
+        // than the minimum is passed over unread.
+        if (line.size() < minLength)
+            continue;
+        // An ASCII line is UTF-8 and has no accent to compose: the usual case, told at once.
+        std::string_view word =
+            isAscii(line) ? line : composeAccents(asUtf8(line, converted), composed);
         if (filter.accepts(LetterCount(word, letterLimit(filter))))
             list[++count].assign(word);
     }
