@@ -29,6 +29,7 @@ namespace quorble {
 namespace {
 
 constexpr std::size_t BufferSize = 64 * 1024;
+constexpr std::size_t LongestLine = 4096; // bytes; a longer line is no word
 constexpr char EndOfData = 26;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 

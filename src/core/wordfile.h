@@ -29,9 +29,6 @@ struct LengthFilter {
     bool accepts(std::size_t letters) const;
 };
 
-// A line longer than this many bytes is no word: it is passed over, never kept.
-constexpr std::size_t LongestLine = 4096;
-
 // Language code ("E", "F", "G", "L") + "_" + class letter ("n", "v", "a") + ".txt".
 std::string wordFileName(char language, char wordClass);
 

@@ -5,6 +5,7 @@
 // tests and the fuzz target to hold the reader against.
 
 #include "composition.h"
+#include "utf8.h"
 #include "wordfile.h"
 
 #include <cstddef>
@@ -119,25 +120,11 @@ inline std::u32string compose(const std::u32string& text) {
     return out;
 }
 
+// Encoding is the one step shared with the game: the Python check covers it.
 inline std::string encodeUtf8(const std::u32string& text) {
     std::string out;
-    for (char32_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (char32_t c : text)
+        quorble::appendUtf8(out, c);
     return out;
 }
 
