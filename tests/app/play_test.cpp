@@ -213,7 +213,9 @@ private slots:
     // was there then and the word is drawn.
     void wordFileGrowingWhileRead() {
         ScratchDir dir;
-        dir.write("L_n.txt", "Haus\n");
+        // A quarter of a gigabyte to read, so the writer is at work long before the end: a
+        // reader that follows it would read a terabyte.
+        QVERIFY(badfiles::writeSparse("L_n.txt", "Haus\n", off_t{1} << 28, ""));
         auto app = startGame();
         TQuorbleForm& f = app->form();
         f.WordFolders.clear();

@@ -450,7 +450,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{}, "word open", "?", 2, 0, ""}},
         BadInput{"file_growing_without_end",
                  [](Game& g) {
-                     g.dir.write("L_n.txt", "Haus\n");
+                     // A quarter of a gigabyte to read, so the writer is at work long before
+                     // the end: a reader that follows it would read a terabyte.
+                     ASSERT_TRUE(badfiles::writeSparse("L_n.txt", "Haus\n", off_t{1} << 28, ""));
                      badfiles::GrowingFile writer("L_n.txt");
                      ASSERT_TRUE(writer.running());
                      withinBounds(g, [](Game& c) { c.start(); });
