@@ -8,6 +8,8 @@
 #include "letters.h"
 #include "quorbleform.h"
 
+#include "check.h"
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <unistd.h>
@@ -24,13 +26,6 @@
 using namespace quorble;
 
 namespace {
-
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "game invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 void writeFile(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
@@ -214,9 +209,8 @@ std::string typedChar(FuzzedDataProvider& in) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char dir[] = "/tmp/quorble-fuzz-game-XXXXXX";
-    check(mkdtemp(dir) != nullptr, "scratch folder made");
-    check(chdir(dir) == 0, "scratch folder entered");
+    const std::string dir = scratchFolder("game");
+    check(chdir(dir.c_str()) == 0, "scratch folder entered");
     writeWordFiles();
     return 0;
 }

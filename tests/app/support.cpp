@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <random>
-
 namespace testing_app {
 
 std::unique_ptr<Application> startGame() {
@@ -121,28 +119,6 @@ ErrorAnswers::ErrorAnswers(QString press) : press_(std::move(press)) {
 
 ErrorAnswers::~ErrorAnswers() {
     quorble::ui::ErrorDialog::setAnswerer({});
-}
-
-ScratchDir::ScratchDir() : previous_(std::filesystem::current_path()) {
-    std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() /
-            ("quorble-app-test-" + std::to_string(seed()) + std::to_string(seed()));
-    std::filesystem::create_directories(path_);
-    std::filesystem::current_path(path_);
-}
-
-ScratchDir::~ScratchDir() {
-    std::filesystem::current_path(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
-void ScratchDir::write(const std::string& name, const std::string& bytes) const {
-    std::FILE* f = std::fopen((path_ / name).c_str(), "wb");
-    if (!f)
-        return;
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
 }
 
 } // namespace testing_app

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "mainwindow.h"
+#include "scratchdir.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -69,19 +70,8 @@ private:
     std::vector<Shown> shown_;
 };
 
-// A fresh folder made the current directory while it lives, for word files.
-class ScratchDir {
-public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    void write(const std::string& name, const std::string& bytes) const;
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};
+// The one scratch folder for word files that every test uses.
+using ::ScratchDir;
 
 } // namespace testing_app
 
