@@ -66,7 +66,7 @@ CheckBoxWidget::CheckBoxWidget(QWidget* parent) : QCheckBox(parent) {
 }
 
 void CheckBoxWidget::nextCheckState() {
-    run(toggledByPlayer);
+    run(clickedByPlayer);
 }
 
 void CheckBoxWidget::focusInEvent(QFocusEvent* event) {
@@ -88,7 +88,7 @@ void RadioButtonWidget::showChecked(bool checked) {
 }
 
 void RadioButtonWidget::nextCheckState() {
-    run(toggledByPlayer);
+    run(clickedByPlayer);
 }
 
 void RadioButtonWidget::focusInEvent(QFocusEvent* event) {

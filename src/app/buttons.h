@@ -8,8 +8,9 @@
 
 namespace quorble::ui {
 
-// Qt's push button in a main window clicks on Space but ignores Return and Enter; the
-// game's buttons click on the release of either while they have the focus.
+// Qt's push button in a main window clicks on Space but ignores Return and Enter; this one
+// clicks on the release of either, when it got the press. The main window's Space and Enter
+// never reach it (the model decides them there, Form::keyUp); the help window's do.
 class PushButton : public QPushButton {
     Q_OBJECT
 public:
@@ -27,13 +28,13 @@ private:
     bool enterDown_ = false;
 };
 
-// A check box whose mark the game decides: a click or Space asks `toggledByPlayer` instead
-// of flipping the mark, and the mark follows the model when it changes.
+// A check box whose mark the game decides: a click tells `clickedByPlayer` instead of
+// flipping the mark, and the mark follows the model when it changes.
 class CheckBoxWidget : public QCheckBox {
     Q_OBJECT
 public:
     explicit CheckBoxWidget(QWidget* parent);
-    std::function<void()> toggledByPlayer;
+    std::function<void()> clickedByPlayer;
     std::function<void()> afterFocusIn;
 
 protected:
@@ -46,7 +47,7 @@ class RadioButtonWidget : public QRadioButton {
     Q_OBJECT
 public:
     explicit RadioButtonWidget(QWidget* parent);
-    std::function<void()> toggledByPlayer;
+    std::function<void()> clickedByPlayer;
     std::function<void()> afterFocusIn;
 
     // Shows the model's mark; Qt refuses to uncheck the checked button of a group itself.

@@ -4,7 +4,7 @@
 #include "accessibility.h"
 #include "buttons.h"
 #include "guard.h"
-#include "keypreview.h"
+#include "keyboard.h"
 #include "sync.h"
 
 #include <QAction>
@@ -42,7 +42,7 @@ MainWindow::MainWindow(TQuorbleForm& form, GameGuard& guard) : form_(form), guar
     for (MenuItem* item : form_.MainMenu1)
         buildMenu(*item, nullptr);
     buildControls();
-    new KeyPreview(*this, form_, guard_);
+    new Keyboard(*this, form_, guard_);
     new AboutPopup(form_.AboutNotifier, guard_, this);
     form_.FocusChanged = [this] { showFocus(); };
     form_.Active = isActiveWindow();
@@ -65,9 +65,9 @@ MainWindow::~MainWindow() {
         if (auto* button = qobject_cast<PushButton*>(widget))
             button->afterFocusIn = nullptr;
         if (auto* box = qobject_cast<CheckBoxWidget*>(widget))
-            box->afterFocusIn = box->toggledByPlayer = nullptr;
+            box->afterFocusIn = box->clickedByPlayer = nullptr;
         if (auto* radio = qobject_cast<RadioButtonWidget*>(widget))
-            radio->afterFocusIn = radio->toggledByPlayer = nullptr;
+            radio->afterFocusIn = radio->clickedByPlayer = nullptr;
     }
 }
 
@@ -99,6 +99,7 @@ void MainWindow::buildControls() {
     auto* radioParent = new QWidget(client);
     radioParent->setGeometry(groupArea);
 
+    // Qt's focus chain in tab order: the arrow keys on buttons follow it.
     QWidget* previous = nullptr;
     for (Control* control : form_.controls()) {
         QWidget* widget = buildControl(*control, radioParent);
@@ -126,19 +127,18 @@ QWidget* MainWindow::buildControl(Control& control, QWidget* radioParent) {
     if (auto* radio = dynamic_cast<RadioButton*>(&control)) {
         auto* w = new RadioButtonWidget(radioParent);
         w->setAutoExclusive(true);
-        w->toggledByPlayer = [this, radio] { fromPlayer([radio] { radio->Checked = true; }); };
+        w->clickedByPlayer = [this, radio] { playerClicked(*radio); };
         w->afterFocusIn = [this] { showFocusPolicies(); };
         origin = radioParent->pos();
         widget = w;
     } else if (auto* box = dynamic_cast<CheckBox*>(&control)) {
         auto* w = new CheckBoxWidget(client);
-        w->toggledByPlayer = [this, box] { fromPlayer([box] { box->Checked = !box->Checked; }); };
+        w->clickedByPlayer = [this, box] { playerClicked(*box); };
         w->afterFocusIn = [this] { showFocusPolicies(); };
         widget = w;
     } else if (auto* button = dynamic_cast<Button*>(&control)) {
         auto* w = new PushButton(client);
-        connect(w, &QPushButton::clicked, this,
-                [this, button] { fromPlayer([button] { button->Click(); }); });
+        connect(w, &QPushButton::clicked, this, [this, button] { playerClicked(*button); });
         w->afterFocusIn = [this] { showFocusPolicies(); };
         widget = w;
     } else if (auto* edit = dynamic_cast<Edit*>(&control)) {
@@ -245,6 +245,11 @@ void MainWindow::fromPlayer(const std::function<void()>& call) {
         guard_.run(call);
 }
 
+// Qt has seen the mouse go down and come up on the widget; the model decides what that does.
+void MainWindow::playerClicked(Control& control) {
+    fromPlayer([this, &control] { form_.mouseUp(control); });
+}
+
 void MainWindow::chosen(MenuItem& item) {
     showMenu(item); // Qt has flipped the mark by itself; only the game sets it
     fromPlayer([this, &item] { form_.chooseMenu(item); });
@@ -262,13 +267,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // window) is no move, and the model decides what a real move means.
         fromPlayer([this, &control] { form_.focus(&control); });
         break;
-    case QEvent::KeyRelease: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && !key->isAutoRepeat() && dynamic_cast<Edit*>(&control))
-            fromPlayer([&control] { control.keyReleased(true); });
-        break;
-    }
     default:
         break;
     }

@@ -49,9 +49,10 @@ private:
     void showControl(const Control& control);
     void showMenu(const MenuItem& item);
     void showFocus();
-    void showWordDescription();
     void showFocusPolicies();
+    void showWordDescription();
     void chosen(MenuItem& item);
+    void playerClicked(Control& control);
     // Runs player input into the game, unless it is an echo of the model's own change.
     void fromPlayer(const std::function<void()>& call);
 

@@ -37,11 +37,12 @@ void Button::Click() {
         OnClick();
 }
 
-void Button::keyReleased(bool) {
-    Click();
+void Button::keyReleased(Key key) {
+    if (key == Key::Space || key == Key::Enter)
+        Click();
 }
 
-void Button::mouseReleased() {
+void Button::activate() {
     Click();
 }
 
@@ -54,12 +55,13 @@ CheckBox::CheckBox(Form& owner, std::string name, Layout layout, std::string cap
     });
 }
 
-void CheckBox::keyReleased(bool enter) {
-    if (!enter && Enabled)
-        Checked = !Checked;
+// Enter on a check box or a radio button clicks nothing: no button is the default one.
+void CheckBox::keyReleased(Key key) {
+    if (key == Key::Space)
+        activate();
 }
 
-void CheckBox::mouseReleased() {
+void CheckBox::activate() {
     if (Enabled)
         Checked = !Checked;
 }
@@ -80,12 +82,7 @@ RadioButton::RadioButton(Form& owner, RadioGroup& group, std::string name, Layou
     });
 }
 
-void RadioButton::keyReleased(bool enter) {
-    if (!enter && Enabled)
-        Checked = true;
-}
-
-void RadioButton::mouseReleased() {
+void RadioButton::activate() {
     if (Enabled)
         Checked = true;
 }
@@ -124,8 +121,8 @@ void Edit::receiveChar(const std::string& c) {
     Text = text + std::string(charAt(c, 0));
 }
 
-void Edit::keyReleased(bool enter) {
-    if (enter)
+void Edit::keyReleased(Key key) {
+    if (key == Key::Enter)
         fireEditingDone();
 }
 

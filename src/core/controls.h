@@ -10,6 +10,9 @@ namespace quorble {
 
 class Form;
 
+// The keys the window itself reacts to; every other key only types its character.
+enum class Key { Space, Enter, Backspace, Escape, Tab, ShiftTab };
+
 enum TColor { clForm, clDefault, clRed, clFuchsia };
 enum TFontStyle { fsRegular, fsBold };
 enum TAlignment { taLeftJustify, taRightJustify };
@@ -49,8 +52,10 @@ public:
 
     // Player input reaching this control (through its window, which previews keys).
     virtual void receiveChar(const std::string&) {}
-    virtual void keyReleased(bool /*enter*/) {}
-    virtual void mouseReleased() {}
+    // Space or Enter released on this control, which received its press.
+    virtual void keyReleased(Key) {}
+    // What a click does: a mouse click, or Space on a focused button, box or radio button.
+    virtual void activate() {}
     virtual void focusLost() {}
 
 protected:
@@ -76,8 +81,8 @@ public:
     Property<std::string> Caption;
     std::function<void()> OnClick;
     void Click();
-    void keyReleased(bool enter) override;
-    void mouseReleased() override;
+    void keyReleased(Key key) override;
+    void activate() override;
 };
 
 // Check boxes and radio buttons: `OnChange` runs inside an assignment to `Checked` that
@@ -88,8 +93,8 @@ public:
     Property<std::string> Caption;
     Property<bool> Checked;
     std::function<void()> OnChange;
-    void keyReleased(bool enter) override;
-    void mouseReleased() override;
+    void keyReleased(Key key) override;
+    void activate() override;
 
 protected:
     void fireChange() {
@@ -109,8 +114,7 @@ class RadioButton : public CheckBox {
 public:
     RadioButton(Form& owner, RadioGroup& group, std::string name, Layout layout,
                 std::string caption, bool checked);
-    void keyReleased(bool enter) override;
-    void mouseReleased() override;
+    void activate() override;
 
 private:
     RadioGroup& group_;
@@ -135,7 +139,7 @@ public:
 
     // What the field does with one typed character (digits only, length limit, Backspace).
     void receiveChar(const std::string& c) override;
-    void keyReleased(bool enter) override;
+    void keyReleased(Key key) override;
     void focusLost() override;
     void fireEditingDone() {
         if (OnEditingDone)

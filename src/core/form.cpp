@@ -3,6 +3,7 @@
 #include "letters.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quorble {
 
@@ -22,6 +23,8 @@ void Form::focus(Control* control) {
         return;
     Control* previous = focused_;
     focused_ = control;
+    // A key held while the focus moves comes up on a control that never saw it go down.
+    spaceDownOn_ = enterDownOn_ = nullptr;
     if (FocusChanged)
         FocusChanged();
     if (previous && Active)
@@ -44,25 +47,44 @@ void Form::typeText(const std::string& text) {
     forEachChar(text, [this](std::string_view c) { typeChar(std::string(c)); });
 }
 
-void Form::pressKey(Key key) {
+std::string charOf(Key key) {
     switch (key) {
+    case Key::Space:
+        return " ";
+    case Key::Enter:
+        return "\r";
+    case Key::Backspace:
+        return "\b";
+    case Key::Escape:
+        return "\x1b";
     case Key::Tab:
     case Key::ShiftTab:
+        break;
+    }
+    return {};
+}
+
+void Form::keyDown(Key key) {
+    if (key == Key::Space || key == Key::Enter)
+        pressedBy(key) = focused_;
+}
+
+void Form::keyUp(Key key) {
+    if (key != Key::Space && key != Key::Enter)
+        return;
+    Control* pressed = std::exchange(pressedBy(key), nullptr);
+    if (pressed && pressed == focused_)
+        pressed->keyReleased(key);
+}
+
+void Form::pressKey(Key key) {
+    if (key == Key::Tab || key == Key::ShiftTab) {
         tab(key == Key::ShiftTab);
         return;
-    case Key::Backspace:
-        typeChar("\b");
-        return;
-    case Key::Escape:
-        typeChar("\x1b");
-        return;
-    case Key::Space:
-    case Key::Enter:
-        typeChar(key == Key::Space ? " " : "\r");
-        if (focused_)
-            focused_->keyReleased(key == Key::Enter);
-        return;
     }
+    keyDown(key);
+    typeChar(charOf(key));
+    keyUp(key);
 }
 
 void Form::mouseDown(Control& control) {
@@ -74,7 +96,7 @@ void Form::mouseDown(Control& control) {
 
 void Form::mouseUp(Control& control) {
     if (control.Enabled && control.Visible)
-        control.mouseReleased();
+        control.activate();
 }
 
 void Form::click(Control& control) {
