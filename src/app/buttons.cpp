@@ -1,6 +1,7 @@
 #include "buttons.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 namespace quorble::ui {
 
@@ -15,12 +16,23 @@ void run(const std::function<void()>& hook) {
         hook();
 }
 
+void tell(const std::function<void(ClickedBy)>& hook, bool releasing) {
+    if (hook)
+        hook(releasing ? ClickedBy::MouseRelease : ClickedBy::Other);
+}
+
 } // namespace
 
 PushButton::PushButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
     // Dead-key characters arrive as input-method events, and only where this is set.
     setAttribute(Qt::WA_InputMethodEnabled);
+    connect(this, &QPushButton::clicked, this, [this] { tell(clickedByPlayer, releasing_); });
+}
+
+void PushButton::mouseReleaseEvent(QMouseEvent* event) {
+    QScopedValueRollback<bool> releasing(releasing_, true);
+    QPushButton::mouseReleaseEvent(event);
 }
 
 void PushButton::keyPressEvent(QKeyEvent* event) {
@@ -66,7 +78,12 @@ CheckBoxWidget::CheckBoxWidget(QWidget* parent) : QCheckBox(parent) {
 }
 
 void CheckBoxWidget::nextCheckState() {
-    run(clickedByPlayer);
+    tell(clickedByPlayer, releasing_);
+}
+
+void CheckBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
+    QScopedValueRollback<bool> releasing(releasing_, true);
+    QCheckBox::mouseReleaseEvent(event);
 }
 
 void CheckBoxWidget::focusInEvent(QFocusEvent* event) {
@@ -88,7 +105,12 @@ void RadioButtonWidget::showChecked(bool checked) {
 }
 
 void RadioButtonWidget::nextCheckState() {
-    run(clickedByPlayer);
+    tell(clickedByPlayer, releasing_);
+}
+
+void RadioButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
+    QScopedValueRollback<bool> releasing(releasing_, true);
+    QRadioButton::mouseReleaseEvent(event);
 }
 
 void RadioButtonWidget::focusInEvent(QFocusEvent* event) {

@@ -8,6 +8,10 @@
 
 namespace quorble::ui {
 
+// How a click reached a button: the mouse button coming up on it, or anything else (a
+// screen reader's press, an arrow key moving the check in the language group).
+enum class ClickedBy { MouseRelease, Other };
+
 // Qt's push button in a main window clicks on Space but ignores Return and Enter; this one
 // clicks on the release of either, when it got the press. The main window's Space and Enter
 // never reach it (the model decides them there, Form::keyUp); the help window's do.
@@ -17,15 +21,18 @@ public:
     explicit PushButton(QWidget* parent);
     // Runs after Qt's own focus-in handling, which may rewrite focus policies.
     std::function<void()> afterFocusIn;
+    std::function<void(ClickedBy)> clickedByPlayer;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool enterDown_ = false;
+    bool releasing_ = false;
 };
 
 // A check box whose mark the game decides: a click tells `clickedByPlayer` instead of
@@ -34,12 +41,16 @@ class CheckBoxWidget : public QCheckBox {
     Q_OBJECT
 public:
     explicit CheckBoxWidget(QWidget* parent);
-    std::function<void()> clickedByPlayer;
+    std::function<void(ClickedBy)> clickedByPlayer;
     std::function<void()> afterFocusIn;
 
 protected:
     void nextCheckState() override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool releasing_ = false;
 };
 
 // The same for a radio button: Qt's group logic never decides which button is checked.
@@ -47,7 +58,7 @@ class RadioButtonWidget : public QRadioButton {
     Q_OBJECT
 public:
     explicit RadioButtonWidget(QWidget* parent);
-    std::function<void()> clickedByPlayer;
+    std::function<void(ClickedBy)> clickedByPlayer;
     std::function<void()> afterFocusIn;
 
     // Shows the model's mark; Qt refuses to uncheck the checked button of a group itself.
@@ -55,7 +66,11 @@ public:
 
 protected:
     void nextCheckState() override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool releasing_ = false;
 };
 
 } // namespace quorble::ui

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QRegularExpressionValidator>
 
 namespace quorble::ui {
@@ -62,12 +63,18 @@ MainWindow::~MainWindow() {
     for (auto& [control, widget] : widgets_) {
         widget->removeEventFilter(this);
         widget->disconnect(this);
-        if (auto* button = qobject_cast<PushButton*>(widget))
+        if (auto* button = qobject_cast<PushButton*>(widget)) {
             button->afterFocusIn = nullptr;
-        if (auto* box = qobject_cast<CheckBoxWidget*>(widget))
-            box->afterFocusIn = box->clickedByPlayer = nullptr;
-        if (auto* radio = qobject_cast<RadioButtonWidget*>(widget))
-            radio->afterFocusIn = radio->clickedByPlayer = nullptr;
+            button->clickedByPlayer = nullptr;
+        }
+        if (auto* box = qobject_cast<CheckBoxWidget*>(widget)) {
+            box->afterFocusIn = nullptr;
+            box->clickedByPlayer = nullptr;
+        }
+        if (auto* radio = qobject_cast<RadioButtonWidget*>(widget)) {
+            radio->afterFocusIn = nullptr;
+            radio->clickedByPlayer = nullptr;
+        }
     }
 }
 
@@ -127,18 +134,18 @@ QWidget* MainWindow::buildControl(Control& control, QWidget* radioParent) {
     if (auto* radio = dynamic_cast<RadioButton*>(&control)) {
         auto* w = new RadioButtonWidget(radioParent);
         w->setAutoExclusive(true);
-        w->clickedByPlayer = [this, radio] { playerClicked(*radio); };
+        w->clickedByPlayer = [this, radio](ClickedBy by) { playerClicked(*radio, by); };
         w->afterFocusIn = [this] { showFocusPolicies(); };
         origin = radioParent->pos();
         widget = w;
     } else if (auto* box = dynamic_cast<CheckBox*>(&control)) {
         auto* w = new CheckBoxWidget(client);
-        w->clickedByPlayer = [this, box] { playerClicked(*box); };
+        w->clickedByPlayer = [this, box](ClickedBy by) { playerClicked(*box, by); };
         w->afterFocusIn = [this] { showFocusPolicies(); };
         widget = w;
     } else if (auto* button = dynamic_cast<Button*>(&control)) {
         auto* w = new PushButton(client);
-        connect(w, &QPushButton::clicked, this, [this, button] { playerClicked(*button); });
+        w->clickedByPlayer = [this, button](ClickedBy by) { playerClicked(*button, by); };
         w->afterFocusIn = [this] { showFocusPolicies(); };
         widget = w;
     } else if (auto* edit = dynamic_cast<Edit*>(&control)) {
@@ -233,9 +240,12 @@ void MainWindow::showFocusPolicies() {
 
 void MainWindow::showFocus() {
     Showing showing(showing_);
-    if (const Control* control = form_.focused())
+    if (const Control* control = form_.focused()) {
         if (QWidget* widget = widgetFor(*control))
             widget->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* widget = focusWidget()) {
+        widget->clearFocus();
+    }
 }
 
 // ---------------------------------------------------------------- player to model
@@ -245,9 +255,14 @@ void MainWindow::fromPlayer(const std::function<void()>& call) {
         guard_.run(call);
 }
 
-// Qt has seen the mouse go down and come up on the widget; the model decides what that does.
-void MainWindow::playerClicked(Control& control) {
-    fromPlayer([this, &control] { form_.mouseUp(control); });
+// A click by the mouse comes up where the model saw it go down; any other is a whole click.
+void MainWindow::playerClicked(Control& control, ClickedBy by) {
+    fromPlayer([this, &control, by] {
+        if (by == ClickedBy::MouseRelease)
+            form_.mouseUp(control);
+        else
+            form_.click(control);
+    });
 }
 
 void MainWindow::chosen(MenuItem& item) {
@@ -266,6 +281,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // Whatever the reason: a focus coming back (after a menu, a dialog, another
         // window) is no move, and the model decides what a real move means.
         fromPlayer([this, &control] { form_.focus(&control); });
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: // the second press of a double click
+        // After Qt has moved the focus; the click that may follow is playerClicked.
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            fromPlayer([this, &control] { form_.mouseDown(control); });
         break;
     default:
         break;

@@ -13,6 +13,7 @@ class QMenu;
 namespace quorble::ui {
 
 class GameGuard;
+enum class ClickedBy;
 
 // The main window on Qt, built from the window model and bound to it both ways. The model
 // is the one truth: player input goes into its entry points, and every change of a
@@ -52,7 +53,7 @@ private:
     void showFocusPolicies();
     void showWordDescription();
     void chosen(MenuItem& item);
-    void playerClicked(Control& control);
+    void playerClicked(Control& control, ClickedBy by);
     // Runs player input into the game, unless it is an echo of the model's own change.
     void fromPlayer(const std::function<void()>& call);
 

@@ -77,25 +77,32 @@ void Form::keyUp(Key key) {
         pressed->keyReleased(key);
 }
 
-void Form::pressKey(Key key) {
+void Form::holdKey(Key key) {
     if (key == Key::Tab || key == Key::ShiftTab) {
         tab(key == Key::ShiftTab);
         return;
     }
     keyDown(key);
     typeChar(charOf(key));
+}
+
+void Form::pressKey(Key key) {
+    holdKey(key);
     keyUp(key);
 }
 
 void Form::mouseDown(Control& control) {
+    mouseDownOn_ = nullptr;
     if (!control.Enabled || !control.Visible)
         return;
     if (control.Design.TabOrder >= 0)
         focus(&control);
+    // Set last: when the focus move fails (a length refused), the release does nothing.
+    mouseDownOn_ = &control;
 }
 
 void Form::mouseUp(Control& control) {
-    if (control.Enabled && control.Visible)
+    if (std::exchange(mouseDownOn_, nullptr) == &control && control.Enabled && control.Visible)
         control.activate();
 }
 

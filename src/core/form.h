@@ -49,7 +49,7 @@ public:
     // still has the focus. A press that went to another window (a dialog answered by it) or
     // to a control the focus has left since does nothing here.
     void keyUp(Key key);
-    // Mouse down takes the focus, mouse up acts.
+    // Mouse down takes the focus; mouse up acts, on the control the mouse went down on.
     void mouseDown(Control& control);
     void mouseUp(Control& control);
     void chooseMenu(MenuItem& item);
@@ -61,7 +61,9 @@ public:
     void typeChar(const std::string& utf8);
     // Each UTF-8 character of `text` typed in turn.
     void typeText(const std::string& text);
-    // A key pressed and released; a key that types a character types it as it goes down.
+    // A key going down: Tab and Shift+Tab move the focus, the others type their character.
+    void holdKey(Key key);
+    // A key pressed and released.
     void pressKey(Key key);
     void click(Control& control);
 
@@ -74,6 +76,7 @@ private:
     Control* focused_ = nullptr;
     Control* spaceDownOn_ = nullptr; // where Space went down, until it comes up or focus moves
     Control* enterDownOn_ = nullptr;
+    Control* mouseDownOn_ = nullptr;
 };
 
 // The character a key types (Tab types none, it moves the focus).
