@@ -15,7 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 
 namespace quorble::ui {
 
@@ -33,6 +33,18 @@ public:
 private:
     bool& flag_;
     bool was_;
+};
+
+// Lets the player's edits through only as far as the model's field accepts them.
+class EditValidator : public QValidator {
+public:
+    EditValidator(const Edit& edit, QObject* parent) : QValidator(parent), edit_(edit) {}
+    State validate(QString& input, int&) const override {
+        return edit_.accepts(input.toStdString()) ? Acceptable : Invalid;
+    }
+
+private:
+    const Edit& edit_;
 };
 
 } // namespace
@@ -154,9 +166,10 @@ QWidget* MainWindow::buildControl(Control& control, QWidget* radioParent) {
                         Qt::AlignVCenter);
         if (edit->MaxLength > 0)
             w->setMaxLength(edit->MaxLength);
-        // Digits only; the empty field is accepted, so the game can refuse it itself.
+        // What the player may type is the model's to say; the empty field is accepted, so
+        // the game can refuse it itself.
         if (edit->NumbersOnly)
-            w->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), w));
+            w->setValidator(new EditValidator(*edit, w));
         connect(w, &QLineEdit::textEdited, this, [this, edit](const QString& text) {
             fromPlayer([edit, &text] { edit->Text = text.toStdString(); });
         });

@@ -95,6 +95,17 @@ Edit::Edit(Form& owner, std::string name, Layout layout) : Control(owner, std::m
     watch(Font.Style);
 }
 
+bool Edit::accepts(const std::string& text) const {
+    std::size_t chars = 0;
+    bool digits = true;
+    forEachChar(text, [&](std::string_view c) {
+        ++chars;
+        digits = digits && c.size() == 1 && c[0] >= '0' && c[0] <= '9';
+    });
+    return (!NumbersOnly || digits) &&
+           (MaxLength <= 0 || chars <= static_cast<std::size_t>(MaxLength));
+}
+
 void Edit::receiveChar(const std::string& c) {
     if (ReadOnly || !Enabled || c.empty())
         return;
@@ -112,13 +123,9 @@ void Edit::receiveChar(const std::string& c) {
     auto lead = static_cast<unsigned char>(c.front());
     if (lead < 32 || lead == 127)
         return; // control characters type nothing
-    if (NumbersOnly && !(lead >= '0' && lead <= '9'))
-        return;
-    std::size_t chars = 0;
-    forEachChar(text, [&](std::string_view) { ++chars; });
-    if (MaxLength > 0 && chars >= static_cast<std::size_t>(MaxLength))
-        return;
-    Text = text + std::string(charAt(c, 0));
+    text += charAt(c, 0);
+    if (accepts(text))
+        Text = text;
 }
 
 void Edit::keyReleased(Key key) {

@@ -137,7 +137,11 @@ public:
     bool NumbersOnly = false;
     std::function<void()> OnEditingDone;
 
-    // What the field does with one typed character (digits only, length limit, Backspace).
+    // Whether the field may hold `text` as the player edits it: digits only where the field
+    // takes numbers, and no more than MaxLength characters. Code may set any text.
+    bool accepts(const std::string& text) const;
+    // What the field does with one typed character: Backspace takes the last one, any other
+    // joins the text if the field then accepts it.
     void receiveChar(const std::string& c) override;
     void keyReleased(Key key) override;
     void focusLost() override;
