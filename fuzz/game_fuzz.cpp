@@ -7,6 +7,7 @@
 #include "errors.h"
 #include "letters.h"
 #include "quorbleform.h"
+#include "stage.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -60,42 +61,20 @@ void writeWordFiles() {
     // G_a.txt is written by the player's actions below and removed before each run.
 }
 
-bool optionsEnabled(const TQuorbleForm& f, bool& same) {
-    const Control* options[] = {&f.Language1,  &f.Language2,     &f.Language3,
-                                &f.Language4,  &f.WordClass1,    &f.WordClass2,
-                                &f.WordClass3, &f.WordLengthMin, &f.WordLengthMax};
-    same = true;
-    for (const Control* c : options)
-        same = same && c->Enabled == options[0]->Enabled.get();
-    return options[0]->Enabled;
-}
-
-enum class Row { Waiting, WordOpen, AnswerTyped, WordSolved };
-
-// The rows of the state table, by button captions and enabled states, the options and
-// whether typed characters are guesses. "Nothing found" and "exhausted" share their
-// captions and states with "waiting" or "word solved".
-Row stateRow(const TQuorbleForm& f) {
-    bool same = false;
-    const bool options = optionsEnabled(f, same);
-    check(same, "the option controls are enabled together");
-    const std::string& start = f.ButtonStart.Caption;
-    const std::string& solve = f.ButtonSolve.Caption;
-    const bool startOn = f.ButtonStart.Enabled;
-    const bool solveOn = f.ButtonSolve.Enabled;
-    const bool guessing = f.GuessingActive;
-    if (start == "Start" && startOn && solve == "Solve" && !solveOn && options && !guessing)
-        return Row::Waiting;
-    if (start == "Next" && !startOn && solve == "Solve" && solveOn && !options && guessing)
-        return Row::WordOpen;
-    if (start == "Next" && !startOn && solve == "Check" && solveOn && !options && !guessing)
-        return Row::AnswerTyped;
-    if (start == "Next" && startOn && solve == "Solve" && !solveOn && !options && !guessing)
-        return Row::WordSolved;
-    std::fprintf(stderr, "start %s/%d solve %s/%d options %d guessing %d\n", start.c_str(), startOn,
-                 solve.c_str(), solveOn, options, guessing);
-    check(false, "the controls match a row of the state table");
-    return Row::Waiting;
+// The stage of play the window is in, which must be one of the permitted ones.
+Stage stage(const TQuorbleForm& f) {
+    const std::optional<Stage> now = stageOf(f);
+    if (!now) {
+        bool optionsAlike = true;
+        for (const Control* option : f.optionControls())
+            optionsAlike = optionsAlike && option->Enabled == f.Language1.Enabled.get();
+        std::fprintf(stderr, "start %s/%d solve %s/%d options %d (alike %d) guessing %d\n",
+                     f.ButtonStart.Caption.get().c_str(), f.ButtonStart.Enabled.get(),
+                     f.ButtonSolve.Caption.get().c_str(), f.ButtonSolve.Enabled.get(),
+                     f.Language1.Enabled.get(), optionsAlike, f.GuessingActive);
+        check(false, "the window is in a permitted stage of play");
+    }
+    return *now;
 }
 
 std::size_t acceptableEntries(const TQuorbleForm& f) {
@@ -139,7 +118,7 @@ void checkLetters(const std::string& list) {
 }
 
 void checkGame(const TQuorbleForm& f, bool countStale) {
-    const Row row = stateRow(f);
+    const Stage row = stage(f);
     check(f.MinLength >= 0 && f.MinLength <= 99 && f.MaxLength >= 0 && f.MaxLength <= 99,
           "lengths from 0 to 99");
     check(f.WordCount <= WordListSize, "WordCount within the table");
@@ -162,12 +141,12 @@ void checkGame(const TQuorbleForm& f, bool countStale) {
     // A failed load keeps the old counts over entries it has partly overwritten, and Reset
     // puts the accent mode back without a recount; the next Start reloads before any draw,
     // so only then may the count be off.
-    if (!countStale || row != Row::Waiting)
+    if (!countStale || row != Stage::Waiting)
         check(f.WordsLeft == acceptableEntries(f), "WordsLeft counts the entries a draw accepts");
 
     checkMask(f);
     checkLetters(f.Letters.Text);
-    if (row == Row::WordOpen) {
+    if (row == Stage::WordOpen) {
         check(f.WordToGuess.Text == f.MaskedWord, "the field shows the mask");
         check(f.WordToGuess.ReadOnly, "the field is read-only while guessing");
         check(f.Attempts.Text == std::to_string(f.AttemptCount), "attempts shown");

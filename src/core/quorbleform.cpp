@@ -135,9 +135,7 @@ void TQuorbleForm::ResetGame() {
 }
 
 void TQuorbleForm::setOptionsEnabled(bool enabled) {
-    for (Control* option : std::initializer_list<Control*>{
-             &Language1, &Language2, &Language3, &Language4, &WordClass1, &WordClass2, &WordClass3,
-             &WordLengthMin, &WordLengthMax})
+    for (Control* option : optionControls())
         option->Enabled = enabled;
 }
 

@@ -15,6 +15,7 @@
 #include "helpform.h"
 #include "wordfile.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -55,6 +56,16 @@ public:
     Button ButtonStart, ButtonSolve;
     Label Label1, Label2, Label3, Label4, Label5, Label7, Label8;
     PopupNotifier AboutNotifier;
+
+    // The option controls, locked while a word is played.
+    std::array<Control*, 9> optionControls() {
+        return {&Language1,  &Language2,  &Language3,     &Language4,    &WordClass1,
+                &WordClass2, &WordClass3, &WordLengthMin, &WordLengthMax};
+    }
+    std::array<const Control*, 9> optionControls() const {
+        return {&Language1,  &Language2,  &Language3,     &Language4,    &WordClass1,
+                &WordClass2, &WordClass3, &WordLengthMin, &WordLengthMax};
+    }
 
     // --- game state ---
     char GameLanguage = 0;
