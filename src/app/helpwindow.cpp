@@ -60,7 +60,7 @@ HelpWindow::HelpWindow(THelpForm& model, GameGuard& guard, QWidget* parent)
     connect(closeButton_, &QPushButton::clicked, this,
             [this] { guard_.run([this] { model_.ButtonCloseClick(); }); });
 
-    model_.Visible.onChanged([this] { showModelVisibility(); });
+    visible_ = model_.Visible.onChanged([this] { showModelVisibility(); });
     model_.OnActivate = [this] {
         raise();
         activateWindow();
@@ -70,7 +70,6 @@ HelpWindow::HelpWindow(THelpForm& model, GameGuard& guard, QWidget* parent)
 
 HelpWindow::~HelpWindow() {
     // The model outlives its view only at shutdown; leave it no hooks into a dead widget.
-    model_.Visible.onChanged(nullptr);
     model_.OnActivate = nullptr;
 }
 

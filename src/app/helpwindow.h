@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hooks.h"
+
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -32,6 +34,7 @@ private:
     void showModelVisibility();
 
     THelpForm& model_;
+    Hook visible_; // unhooks itself with the window
     GameGuard& guard_;
     QPlainTextEdit* helpText_;
     PushButton* closeButton_;

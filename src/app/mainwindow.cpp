@@ -57,7 +57,7 @@ MainWindow::MainWindow(TQuorbleForm& form, GameGuard& guard) : form_(form), guar
     buildControls();
     new Keyboard(*this, form_, guard_);
     new AboutPopup(form_.AboutNotifier, guard_, this);
-    form_.FocusChanged = [this] { showFocus(); };
+    hooks_.push_back(form_.FocusChanged.add([this] { showFocus(); }));
     form_.Active = isActiveWindow();
 
     // The client area below the menu bar has the designed size; the frame sits where designed.
@@ -66,12 +66,8 @@ MainWindow::MainWindow(TQuorbleForm& form, GameGuard& guard) : form_(form), guar
 }
 
 MainWindow::~MainWindow() {
-    // The model outlives this window: nothing of it may call back into a window going away.
-    form_.FocusChanged = nullptr;
-    for (Control* control : form_.controls())
-        control->Changed = nullptr;
-    for (auto& [item, action] : actions_)
-        const_cast<MenuItem*>(item)->Changed = nullptr;
+    // The model outlives this window; the model's hooks go with hooks_, and the widgets,
+    // which go after this window's members, must not call back into it either.
     for (auto& [control, widget] : widgets_) {
         widget->removeEventFilter(this);
         widget->disconnect(this);
@@ -190,7 +186,7 @@ void MainWindow::bind(Control& control, QWidget& widget) {
     widgets_[&control] = &widget;
     controls_[&widget] = &control;
     widget.installEventFilter(this);
-    control.Changed = [this, &control] { showControl(control); };
+    hooks_.push_back(control.Changed.add([this, &control] { showControl(control); }));
     showControl(control);
 }
 
@@ -208,7 +204,7 @@ void MainWindow::buildMenu(MenuItem& item, QMenu* parent) {
         connect(action, &QAction::triggered, this, [this, &item] { chosen(item); });
         actions_[&item] = action;
     }
-    item.Changed = [this, &item] { showMenu(item); };
+    hooks_.push_back(item.Changed.add([this, &item] { showMenu(item); }));
     showMenu(item);
 }
 

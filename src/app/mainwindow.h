@@ -64,6 +64,7 @@ private:
     std::unordered_map<const MenuItem*, QAction*> actions_;
     std::unordered_map<const MenuItem*, QMenu*> menus_;
     bool showing_ = false; // a model change is being shown: widget signals are echoes
+    Hooks hooks_;          // on the model, undone when this window goes
 };
 
 } // namespace quorble::ui

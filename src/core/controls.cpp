@@ -49,10 +49,12 @@ void Button::activate() {
 CheckBox::CheckBox(Form& owner, std::string name, Layout layout, std::string caption, bool checked)
     : Control(owner, std::move(name), layout), Caption(std::move(caption)), Checked(checked) {
     watch(Caption);
-    Checked.onChanged([this] {
-        notify();
-        fireChange();
-    });
+    own_.push_back(Checked.onChanged([this] { checkedChanged(); }));
+}
+
+void CheckBox::checkedChanged() {
+    notify();
+    fireChange();
 }
 
 // Enter on a check box or a radio button clicks nothing: no button is the default one.
@@ -71,15 +73,16 @@ RadioButton::RadioButton(Form& owner, RadioGroup& group, std::string name, Layou
     : CheckBox(owner, std::move(name), layout, std::move(caption), checked), group_(group) {
     group_.buttons.push_back(this);
     TabStop.init(checked);
-    Checked.onChanged([this] {
-        notify();
-        if (Checked)
-            for (RadioButton* other : group_.buttons)
-                if (other != this && other->Checked)
-                    other->Checked = false;
-        TabStop = Checked.get();
-        fireChange();
-    });
+}
+
+void RadioButton::checkedChanged() {
+    notify();
+    if (Checked)
+        for (RadioButton* other : group_.buttons)
+            if (other != this && other->Checked)
+                other->Checked = false;
+    TabStop = Checked.get();
+    fireChange();
 }
 
 void RadioButton::activate() {
@@ -139,13 +142,10 @@ void Edit::focusLost() {
 
 MenuItem::MenuItem(std::string name, std::string caption, bool checked)
     : Name(std::move(name)), Caption(std::move(caption)), Checked(checked) {
-    auto notify = [this] {
-        if (Changed)
-            Changed();
-    };
-    Caption.onChanged(notify);
-    Checked.onChanged(notify);
-    Enabled.onChanged(notify);
+    auto notify = [this] { Changed(); };
+    own_.push_back(Caption.onChanged(notify));
+    own_.push_back(Checked.onChanged(notify));
+    own_.push_back(Enabled.onChanged(notify));
 }
 
 void MenuItem::Click() {
@@ -155,10 +155,7 @@ void MenuItem::Click() {
 
 PopupNotifier::PopupNotifier(std::string title, std::string text, unsigned color)
     : Title(std::move(title)), Text(std::move(text)), Color(color) {
-    Visible.onChanged([this] {
-        if (Changed)
-            Changed();
-    });
+    visible_ = Visible.onChanged([this] { Changed(); });
 }
 
 } // namespace quorble

@@ -48,7 +48,8 @@ public:
     bool Focused() const;
     bool canFocus() const { return Design.TabOrder >= 0 && Enabled && Visible; }
 
-    std::function<void()> Changed;
+    // Any property changed: the front end repaints.
+    Listeners Changed;
 
     // Player input reaching this control (through its window, which previews keys).
     virtual void receiveChar(const std::string&) {}
@@ -60,13 +61,11 @@ public:
 
 protected:
     template <typename T> void watch(Property<T>& p) {
-        p.onChanged([this] { notify(); });
+        own_.push_back(p.onChanged([this] { notify(); }));
     }
-    void notify() {
-        if (Changed)
-            Changed();
-    }
+    void notify() { Changed(); }
     Form& owner_;
+    Hooks own_; // on its own properties
 };
 
 class Label : public Control {
@@ -97,6 +96,8 @@ public:
     void activate() override;
 
 protected:
+    // Runs inside an assignment to Checked that changed it.
+    virtual void checkedChanged();
     void fireChange() {
         if (OnChange)
             OnChange();
@@ -117,6 +118,7 @@ public:
     void activate() override;
 
 private:
+    void checkedChanged() override;
     RadioGroup& group_;
 };
 
@@ -164,8 +166,11 @@ public:
     Property<bool> Enabled{true};
     std::vector<MenuItem*> Items; // a submenu, when not empty
     std::function<void()> OnClick;
-    std::function<void()> Changed;
+    Listeners Changed;
     void Click();
+
+private:
+    Hooks own_;
 };
 
 // A small popup that shows a title and a text until it is closed.
@@ -176,7 +181,10 @@ public:
     const std::string Text;
     const unsigned Color; // 0xBBGGRR
     Property<bool> Visible{false};
-    std::function<void()> Changed;
+    Listeners Changed;
+
+private:
+    Hook visible_;
 };
 
 } // namespace quorble

@@ -25,8 +25,7 @@ void Form::focus(Control* control) {
     focused_ = control;
     // A key held while the focus moves comes up on a control that never saw it go down.
     spaceDownOn_ = enterDownOn_ = nullptr;
-    if (FocusChanged)
-        FocusChanged();
+    FocusChanged();
     if (previous && Active)
         previous->focusLost();
 }

@@ -28,7 +28,7 @@ public:
     // Every typed character passes through here first. What it leaves in the string is
     // what the focused control receives; an empty string means nothing.
     std::function<void(std::string& UTF8Key)> OnUTF8KeyPress;
-    std::function<void()> FocusChanged;
+    Listeners FocusChanged;
 
     // Whether this is the active window; a length field reports editing done on losing the
     // focus only then.

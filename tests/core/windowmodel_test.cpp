@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 using namespace quorble;
@@ -117,11 +119,34 @@ TEST_F(WindowModelTest, LosingFocusToAnInactiveWindowIsNoEditingDone) {
 
 TEST_F(WindowModelTest, PropertyChangesTellTheFrontEndButFireNoEvent) {
     int repaints = 0;
-    form.WordToGuess.Changed = [&repaints] { ++repaints; };
+    const Hook hook = form.WordToGuess.Changed.add([&repaints] { ++repaints; });
     form.WordToGuess.Text = "abc";
     form.WordToGuess.Text = "abc";
     form.WordToGuess.Font.Style = fsBold;
     form.WordToGuess.Color = clDefault;
     EXPECT_EQ(repaints, 3);
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(WindowModelTest, EveryListenerHearsAChangeUntilItsHookGoes) {
+    std::vector<std::string> heard;
+    std::optional<Hook> first = form.WordToGuess.Changed.add([&] { heard.push_back("first"); });
+    Hook second = form.WordToGuess.Changed.add([&] {
+        heard.push_back("second");
+        first.reset(); // a listener may unhook another on the way
+    });
+    form.WordToGuess.Text = "a";
+    form.WordToGuess.Text = "b";
+    EXPECT_EQ(heard, (Log{"first", "second", "second"}));
+    {
+        Hook gone = form.WordToGuess.Changed.add([&] { heard.push_back("gone"); });
+    }
+    form.WordToGuess.Text = "c";
+    EXPECT_EQ(heard.back(), "second");
+    EXPECT_EQ(heard.size(), 4u);
+    auto outlived = std::make_unique<TQuorbleForm>(); // a hook may outlive what it hears
+    Hook late = outlived->Attempts.Changed.add([&] { heard.push_back("late"); });
+    outlived.reset();
+    late.reset();
+    EXPECT_EQ(heard.size(), 4u);
 }
