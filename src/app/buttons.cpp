@@ -11,14 +11,8 @@ bool isEnter(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-void run(const std::function<void()>& hook) {
-    if (hook)
-        hook();
-}
-
-void tell(const std::function<void(ClickedBy)>& hook, bool releasing) {
-    if (hook)
-        hook(releasing ? ClickedBy::MouseRelease : ClickedBy::Other);
+ClickedBy by(bool releasing) {
+    return releasing ? ClickedBy::MouseRelease : ClickedBy::Other;
 }
 
 } // namespace
@@ -27,7 +21,7 @@ PushButton::PushButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
     // Dead-key characters arrive as input-method events, and only where this is set.
     setAttribute(Qt::WA_InputMethodEnabled);
-    connect(this, &QPushButton::clicked, this, [this] { tell(clickedByPlayer, releasing_); });
+    connect(this, &QPushButton::clicked, this, [this] { emit clickedByPlayer(by(releasing_)); });
 }
 
 void PushButton::mouseReleaseEvent(QMouseEvent* event) {
@@ -62,7 +56,7 @@ void PushButton::keyReleaseEvent(QKeyEvent* event) {
 
 void PushButton::focusInEvent(QFocusEvent* event) {
     QPushButton::focusInEvent(event);
-    run(afterFocusIn);
+    emit focusedIn();
 }
 
 void PushButton::focusOutEvent(QFocusEvent* event) {
@@ -78,7 +72,7 @@ CheckBoxWidget::CheckBoxWidget(QWidget* parent) : QCheckBox(parent) {
 }
 
 void CheckBoxWidget::nextCheckState() {
-    tell(clickedByPlayer, releasing_);
+    emit clickedByPlayer(by(releasing_));
 }
 
 void CheckBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -88,7 +82,7 @@ void CheckBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void CheckBoxWidget::focusInEvent(QFocusEvent* event) {
     QCheckBox::focusInEvent(event);
-    run(afterFocusIn);
+    emit focusedIn();
 }
 
 RadioButtonWidget::RadioButtonWidget(QWidget* parent) : QRadioButton(parent) {
@@ -105,7 +99,7 @@ void RadioButtonWidget::showChecked(bool checked) {
 }
 
 void RadioButtonWidget::nextCheckState() {
-    tell(clickedByPlayer, releasing_);
+    emit clickedByPlayer(by(releasing_));
 }
 
 void RadioButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -116,7 +110,7 @@ void RadioButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
 void RadioButtonWidget::focusInEvent(QFocusEvent* event) {
     // Qt's handler makes the focused radio button a tab stop and the others not.
     QRadioButton::focusInEvent(event);
-    run(afterFocusIn);
+    emit focusedIn();
 }
 
 } // namespace quorble::ui

@@ -4,8 +4,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <functional>
-
 namespace quorble::ui {
 
 // How a click reached a button: the mouse button coming up on it, or anything else (a
@@ -19,9 +17,10 @@ class PushButton : public QPushButton {
     Q_OBJECT
 public:
     explicit PushButton(QWidget* parent);
-    // Runs after Qt's own focus-in handling, which may rewrite focus policies.
-    std::function<void()> afterFocusIn;
-    std::function<void(ClickedBy)> clickedByPlayer;
+signals:
+    // After Qt's own focus-in handling, which may rewrite focus policies.
+    void focusedIn();
+    void clickedByPlayer(quorble::ui::ClickedBy by);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -35,14 +34,15 @@ private:
     bool releasing_ = false;
 };
 
-// A check box whose mark the game decides: a click tells `clickedByPlayer` instead of
+// A check box whose mark the game decides: a click emits `clickedByPlayer` instead of
 // flipping the mark, and the mark follows the model when it changes.
 class CheckBoxWidget : public QCheckBox {
     Q_OBJECT
 public:
     explicit CheckBoxWidget(QWidget* parent);
-    std::function<void(ClickedBy)> clickedByPlayer;
-    std::function<void()> afterFocusIn;
+signals:
+    void focusedIn();
+    void clickedByPlayer(quorble::ui::ClickedBy by);
 
 protected:
     void nextCheckState() override;
@@ -58,11 +58,12 @@ class RadioButtonWidget : public QRadioButton {
     Q_OBJECT
 public:
     explicit RadioButtonWidget(QWidget* parent);
-    std::function<void(ClickedBy)> clickedByPlayer;
-    std::function<void()> afterFocusIn;
-
     // Shows the model's mark; Qt refuses to uncheck the checked button of a group itself.
     void showChecked(bool checked);
+
+signals:
+    void focusedIn();
+    void clickedByPlayer(quorble::ui::ClickedBy by);
 
 protected:
     void nextCheckState() override;

@@ -15,25 +15,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QValidator>
 
 namespace quorble::ui {
 
 namespace {
-
-// Marks the time a model change is being shown, so widget signals it causes are not
-// taken for the player's input.
-class Showing {
-public:
-    explicit Showing(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-    ~Showing() { flag_ = was_; }
-    Showing(const Showing&) = delete;
-    Showing& operator=(const Showing&) = delete;
-
-private:
-    bool& flag_;
-    bool was_;
-};
 
 // Lets the player's edits through only as far as the model's field accepts them.
 class EditValidator : public QValidator {
@@ -47,7 +34,101 @@ private:
     const Edit& edit_;
 };
 
+// The one place that tells the kinds of control apart: `f` gets the control as its own kind.
+template <typename F> void withKind(Control& control, F&& f) {
+    if (auto* radio = dynamic_cast<RadioButton*>(&control))
+        f(*radio);
+    else if (auto* box = dynamic_cast<CheckBox*>(&control))
+        f(*box);
+    else if (auto* button = dynamic_cast<Button*>(&control))
+        f(*button);
+    else if (auto* edit = dynamic_cast<Edit*>(&control))
+        f(*edit);
+    else if (auto* label = dynamic_cast<Label*>(&control))
+        f(*label);
+}
+
 } // namespace
+
+// How each kind of control is bound to its widget: the widget built for it, with the
+// player's input on it handed to the model, and how the widget shows the control.
+template <> struct Binding<RadioButton> {
+    using Widget = RadioButtonWidget;
+    // Qt keeps auto-exclusive radio buttons exclusive per parent: the group has its own.
+    static QWidget* placedIn(QWidget*, QWidget* radioGroup) { return radioGroup; }
+    static Widget* build(MainWindow& window, RadioButton& radio, QWidget* parent) {
+        auto* w = new Widget(parent);
+        w->setAutoExclusive(true);
+        window.takeClicks(*w, radio);
+        showFont(*w, radio, radio.Design.FontBold);
+        return w;
+    }
+    static void show(Widget& w, const RadioButton& radio) { showRadioButton(w, radio); }
+};
+
+template <> struct Binding<CheckBox> {
+    using Widget = CheckBoxWidget;
+    static QWidget* placedIn(QWidget* client, QWidget*) { return client; }
+    static Widget* build(MainWindow& window, CheckBox& box, QWidget* parent) {
+        auto* w = new Widget(parent);
+        window.takeClicks(*w, box);
+        showFont(*w, box, box.Design.FontBold);
+        return w;
+    }
+    static void show(Widget& w, const CheckBox& box) { showCheckBox(w, box); }
+};
+
+template <> struct Binding<Button> {
+    using Widget = PushButton;
+    static QWidget* placedIn(QWidget* client, QWidget*) { return client; }
+    static Widget* build(MainWindow& window, Button& button, QWidget* parent) {
+        auto* w = new Widget(parent);
+        window.takeClicks(*w, button);
+        showFont(*w, button, button.Design.FontBold);
+        return w;
+    }
+    static void show(Widget& w, const Button& button) { showButton(w, button); }
+};
+
+template <> struct Binding<Edit> {
+    using Widget = QLineEdit;
+    static QWidget* placedIn(QWidget* client, QWidget*) { return client; }
+    static Widget* build(MainWindow& window, Edit& edit, QWidget* parent) {
+        auto* w = new Widget(parent);
+        w->setAlignment((edit.Alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) |
+                        Qt::AlignVCenter);
+        if (edit.MaxLength > 0)
+            w->setMaxLength(edit.MaxLength);
+        // What the player may type is the model's to say; the empty field is accepted, so
+        // the game can refuse it itself.
+        if (edit.NumbersOnly)
+            w->setValidator(new EditValidator(edit, w));
+        QObject::connect(w, &QLineEdit::textEdited, &window, [&window, &edit](const QString& text) {
+            window.fromPlayer([&edit, &text] { edit.Text = text.toStdString(); });
+        });
+        return w;
+    }
+    static void show(Widget& w, const Edit& edit) { showEdit(w, edit); }
+};
+
+template <> struct Binding<Label> {
+    using Widget = QLabel;
+    static QWidget* placedIn(QWidget* client, QWidget*) { return client; }
+    static Widget* build(MainWindow&, Label& label, QWidget* parent) {
+        auto* w = new Widget(parent);
+        w->setTextFormat(Qt::PlainText);
+        showFont(*w, label, label.Design.FontBold);
+        return w;
+    }
+    static void show(Widget& w, const Label& label) { showLabel(w, label); }
+};
+
+// A button's clicks go to the model; Qt's focus handling is put right after it.
+template <typename W> void MainWindow::takeClicks(W& widget, Control& control) {
+    connect(&widget, &W::clickedByPlayer, this,
+            [this, &control](ClickedBy by) { playerClicked(control, by); });
+    connect(&widget, &W::focusedIn, this, [this] { showFocusPolicies(); });
+}
 
 MainWindow::MainWindow(TQuorbleForm& form, GameGuard& guard) : form_(form), guard_(guard) {
     setWindowTitle(QString::fromStdString(form_.Caption));
@@ -66,23 +147,11 @@ MainWindow::MainWindow(TQuorbleForm& form, GameGuard& guard) : form_(form), guar
 }
 
 MainWindow::~MainWindow() {
-    // The model outlives this window; the model's hooks go with hooks_, and the widgets,
-    // which go after this window's members, must not call back into it either.
+    // The model's hooks go with hooks_; the widgets go after this window's members, and
+    // nothing of theirs may reach this window on the way.
     for (auto& [control, widget] : widgets_) {
         widget->removeEventFilter(this);
         widget->disconnect(this);
-        if (auto* button = qobject_cast<PushButton*>(widget)) {
-            button->afterFocusIn = nullptr;
-            button->clickedByPlayer = nullptr;
-        }
-        if (auto* box = qobject_cast<CheckBoxWidget*>(widget)) {
-            box->afterFocusIn = nullptr;
-            box->clickedByPlayer = nullptr;
-        }
-        if (auto* radio = qobject_cast<RadioButtonWidget*>(widget)) {
-            radio->afterFocusIn = nullptr;
-            radio->clickedByPlayer = nullptr;
-        }
     }
 }
 
@@ -126,58 +195,23 @@ void MainWindow::buildControls() {
     }
     // A screen reader names the language buttons' group and each field after its label.
     radioParent->setAccessibleName(spokenName(form_, form_.Label1));
-    for (Control* control : form_.controls())
-        if (auto* field = dynamic_cast<Edit*>(control))
-            if (const Label* label = labelOf(form_, *field))
-                static_cast<QLabel*>(widgetFor(*label))->setBuddy(widgetFor(*field));
+    for (Edit* field : {&form_.WordLengthMin, &form_.WordLengthMax, &form_.WordToGuess,
+                        &form_.Attempts, &form_.Letters})
+        if (const Label* label = labelOf(form_, *field))
+            static_cast<QLabel*>(widgetFor(*label))->setBuddy(widgetFor(*field));
     // Captions may have grown to fit their text.
     radioParent->resize(
         radioParent->childrenRect().united(QRect(QPoint(), groupArea.size())).size());
 }
 
 QWidget* MainWindow::buildControl(Control& control, QWidget* radioParent) {
-    QWidget* client = centralWidget();
-    QPoint origin;
     QWidget* widget = nullptr;
-    if (auto* radio = dynamic_cast<RadioButton*>(&control)) {
-        auto* w = new RadioButtonWidget(radioParent);
-        w->setAutoExclusive(true);
-        w->clickedByPlayer = [this, radio](ClickedBy by) { playerClicked(*radio, by); };
-        w->afterFocusIn = [this] { showFocusPolicies(); };
-        origin = radioParent->pos();
-        widget = w;
-    } else if (auto* box = dynamic_cast<CheckBox*>(&control)) {
-        auto* w = new CheckBoxWidget(client);
-        w->clickedByPlayer = [this, box](ClickedBy by) { playerClicked(*box, by); };
-        w->afterFocusIn = [this] { showFocusPolicies(); };
-        widget = w;
-    } else if (auto* button = dynamic_cast<Button*>(&control)) {
-        auto* w = new PushButton(client);
-        w->clickedByPlayer = [this, button](ClickedBy by) { playerClicked(*button, by); };
-        w->afterFocusIn = [this] { showFocusPolicies(); };
-        widget = w;
-    } else if (auto* edit = dynamic_cast<Edit*>(&control)) {
-        auto* w = new QLineEdit(client);
-        w->setAlignment((edit->Alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) |
-                        Qt::AlignVCenter);
-        if (edit->MaxLength > 0)
-            w->setMaxLength(edit->MaxLength);
-        // What the player may type is the model's to say; the empty field is accepted, so
-        // the game can refuse it itself.
-        if (edit->NumbersOnly)
-            w->setValidator(new EditValidator(*edit, w));
-        connect(w, &QLineEdit::textEdited, this, [this, edit](const QString& text) {
-            fromPlayer([edit, &text] { edit->Text = text.toStdString(); });
-        });
-        widget = w;
-    } else {
-        auto* w = new QLabel(client);
-        w->setTextFormat(Qt::PlainText);
-        widget = w;
-    }
-    showGeometry(*widget, control, origin);
-    if (!dynamic_cast<Edit*>(&control))
-        showFont(*widget, control, control.Design.FontBold);
+    withKind(control, [&](auto& c) {
+        using B = Binding<std::remove_reference_t<decltype(c)>>;
+        widget = B::build(*this, c, B::placedIn(centralWidget(), radioParent));
+        QWidget* parent = widget->parentWidget();
+        showGeometry(*widget, control, parent == centralWidget() ? QPoint() : parent->pos());
+    });
     bind(control, *widget);
     return widget;
 }
@@ -210,20 +244,14 @@ void MainWindow::buildMenu(MenuItem& item, QMenu* parent) {
 
 // ---------------------------------------------------------------- model to widgets
 
-void MainWindow::showControl(const Control& control) {
-    Showing showing(showing_);
+void MainWindow::showControl(Control& control) {
+    const QScopedValueRollback<bool> showing(showing_, true);
     QWidget* widget = widgetFor(control);
     showCommon(*widget, control);
-    if (auto* radio = dynamic_cast<const RadioButton*>(&control))
-        showRadioButton(*static_cast<RadioButtonWidget*>(widget), *radio);
-    else if (auto* box = dynamic_cast<const CheckBox*>(&control))
-        showCheckBox(*static_cast<CheckBoxWidget*>(widget), *box);
-    else if (auto* button = dynamic_cast<const Button*>(&control))
-        showButton(*static_cast<PushButton*>(widget), *button);
-    else if (auto* edit = dynamic_cast<const Edit*>(&control))
-        showEdit(*static_cast<QLineEdit*>(widget), *edit);
-    else if (auto* label = dynamic_cast<const Label*>(&control))
-        showLabel(*static_cast<QLabel*>(widget), *label);
+    withKind(control, [widget](auto& c) {
+        using B = Binding<std::remove_reference_t<decltype(c)>>;
+        B::show(*static_cast<typename B::Widget*>(widget), c);
+    });
     showSpokenName(*widget, spokenName(form_, control));
     showWordDescription();
     showFocusPolicies();
@@ -237,7 +265,7 @@ void MainWindow::showWordDescription() {
 }
 
 void MainWindow::showMenu(const MenuItem& item) {
-    Showing showing(showing_);
+    const QScopedValueRollback<bool> showing(showing_, true);
     if (QAction* action = actionFor(item))
         showMenuItem(*action, item);
 }
@@ -248,7 +276,7 @@ void MainWindow::showFocusPolicies() {
 }
 
 void MainWindow::showFocus() {
-    Showing showing(showing_);
+    const QScopedValueRollback<bool> showing(showing_, true);
     if (const Control* control = form_.focused()) {
         if (QWidget* widget = widgetFor(*control))
             widget->setFocus(Qt::OtherFocusReason);

@@ -14,6 +14,7 @@ namespace quorble::ui {
 
 class GameGuard;
 enum class ClickedBy;
+template <typename Kind> struct Binding;
 
 // The main window on Qt, built from the window model and bound to it both ways. The model
 // is the one truth: player input goes into its entry points, and every change of a
@@ -47,7 +48,9 @@ private:
     QWidget* buildControl(Control& control, QWidget* radioParent);
     void buildMenu(MenuItem& item, QMenu* parent);
     void bind(Control& control, QWidget& widget);
-    void showControl(const Control& control);
+    void showControl(Control& control);
+    template <typename Kind> friend struct Binding;
+    template <typename W> void takeClicks(W& widget, Control& control);
     void showMenu(const MenuItem& item);
     void showFocus();
     void showFocusPolicies();
@@ -63,8 +66,9 @@ private:
     std::unordered_map<const QObject*, Control*> controls_;
     std::unordered_map<const MenuItem*, QAction*> actions_;
     std::unordered_map<const MenuItem*, QMenu*> menus_;
-    bool showing_ = false; // a model change is being shown: widget signals are echoes
-    Hooks hooks_;          // on the model, undone when this window goes
+    // A model change is being shown: widget signals it causes are echoes, not the player.
+    bool showing_ = false;
+    Hooks hooks_; // on the model, undone when this window goes
 };
 
 } // namespace quorble::ui

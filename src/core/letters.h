@@ -25,10 +25,10 @@ bool isShownAsIs(std::string_view character);
 // Number of letters in a word: its characters, not counting those shown as they are.
 std::size_t LetterCount(std::string_view word);
 
-// Letters of `word` still hidden in `shown`, the word as the game shows it character for
-// character: those whose place in `shown` holds a "-" (a character of `shown` past its end
-// hides nothing).
-std::size_t hiddenLetters(std::string_view word, std::string_view shown);
+// Letters of `word` masked in `shown`, any text laid over the word character for character:
+// those whose place in `shown` holds a "-" (a character of `shown` past its end hides
+// nothing).
+std::size_t maskedLetterCount(std::string_view word, std::string_view shown);
 
 // "A" to "Z" become "a" to "z"; every other byte, accented letters included, stays.
 std::string asciiFold(std::string_view text);

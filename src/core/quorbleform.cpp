@@ -389,14 +389,14 @@ void TQuorbleForm::FormUTF8KeyPress(std::string& UTF8Key) {
         wordSolved();
 }
 
-std::optional<std::size_t> TQuorbleForm::HiddenLetters() const {
+std::optional<std::size_t> TQuorbleForm::hiddenInWordField() const {
     const std::string& shown = WordToGuess.Text;
     // While the player types an answer the field holds that answer: telling how much of it
     // matches would give the word away before Check.
     if (CurrentWord.empty() || ButtonSolve.Caption == "Check" ||
         (shown != MaskedWord && shown != CurrentWord))
         return std::nullopt;
-    return hiddenLetters(CurrentWord, shown);
+    return maskedLetterCount(CurrentWord, shown);
 }
 
 // ---------------------------------------------------------------- whole-word solving

@@ -124,10 +124,10 @@ public:
     void LoadWords();
     void CountWordsLeft();
 
-    // Letters the word field still hides while it shows the word being played (its mask, or
-    // the word itself once solved); nothing while it shows anything else, the player's
-    // answer being typed included.
-    std::optional<std::size_t> HiddenLetters() const;
+    // What the word field tells of the word: the letters it still hides while it shows the
+    // word being played (its mask, or the word itself once solved), by maskedLetterCount;
+    // nothing while it shows anything else, the player's answer being typed included.
+    std::optional<std::size_t> hiddenInWordField() const;
 
     // The generator is seeded once, by FormCreate; tests may seed it again.
     void Randomize(std::uint32_t seed) { random_.seed(seed); }
