@@ -52,41 +52,34 @@ template <typename F> void withKind(Control& control, F&& f) {
 
 // How each kind of control is bound to its widget: the widget built for it, with the
 // player's input on it handed to the model, and how the widget shows the control.
-template <> struct Binding<RadioButton> {
-    using Widget = RadioButtonWidget;
+// Push buttons, check boxes and radio buttons: their clicks go to the model.
+template <typename Kind, typename W> struct ButtonBinding {
+    using Widget = W;
+    static QWidget* placedIn(QWidget* client, QWidget*) { return client; }
+    static Widget* build(MainWindow& window, Kind& control, QWidget* parent) {
+        auto* w = new Widget(parent);
+        window.takeClicks(*w, control);
+        showFont(*w, control, control.Design.FontBold);
+        return w;
+    }
+};
+
+template <> struct Binding<RadioButton> : ButtonBinding<RadioButton, RadioButtonWidget> {
     // Qt keeps auto-exclusive radio buttons exclusive per parent: the group has its own.
     static QWidget* placedIn(QWidget*, QWidget* radioGroup) { return radioGroup; }
     static Widget* build(MainWindow& window, RadioButton& radio, QWidget* parent) {
-        auto* w = new Widget(parent);
+        Widget* w = ButtonBinding::build(window, radio, parent);
         w->setAutoExclusive(true);
-        window.takeClicks(*w, radio);
-        showFont(*w, radio, radio.Design.FontBold);
         return w;
     }
     static void show(Widget& w, const RadioButton& radio) { showRadioButton(w, radio); }
 };
 
-template <> struct Binding<CheckBox> {
-    using Widget = CheckBoxWidget;
-    static QWidget* placedIn(QWidget* client, QWidget*) { return client; }
-    static Widget* build(MainWindow& window, CheckBox& box, QWidget* parent) {
-        auto* w = new Widget(parent);
-        window.takeClicks(*w, box);
-        showFont(*w, box, box.Design.FontBold);
-        return w;
-    }
+template <> struct Binding<CheckBox> : ButtonBinding<CheckBox, CheckBoxWidget> {
     static void show(Widget& w, const CheckBox& box) { showCheckBox(w, box); }
 };
 
-template <> struct Binding<Button> {
-    using Widget = PushButton;
-    static QWidget* placedIn(QWidget* client, QWidget*) { return client; }
-    static Widget* build(MainWindow& window, Button& button, QWidget* parent) {
-        auto* w = new Widget(parent);
-        window.takeClicks(*w, button);
-        showFont(*w, button, button.Design.FontBold);
-        return w;
-    }
+template <> struct Binding<Button> : ButtonBinding<Button, PushButton> {
     static void show(Widget& w, const Button& button) { showButton(w, button); }
 };
 

@@ -50,6 +50,7 @@ private:
     void bind(Control& control, QWidget& widget);
     void showControl(Control& control);
     template <typename Kind> friend struct Binding;
+    template <typename Kind, typename W> friend struct ButtonBinding;
     template <typename W> void takeClicks(W& widget, Control& control);
     void showMenu(const MenuItem& item);
     void showFocus();

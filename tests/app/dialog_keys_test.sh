@@ -3,25 +3,9 @@
 # emptied and Enter pressed shows the error dialog; Enter, Escape and Space each leave it
 # once, and it does not come back; "End the program", reached with Tab and Space, ends the
 # program with exit code 0. Skipped (77) without Xvfb or xdotool.
-set -uo pipefail
-program=$(realpath "$1")
-if [ "${2:-}" != "--inside" ]; then
-  command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || { echo "no xvfb-run or xdotool"; exit 77; }
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" --inside
-fi
-
-workdir=$(mktemp -d)
-trap 'rm -rf "$workdir"' EXIT
-cd "$workdir"
-QT_QPA_PLATFORM=xcb "$program" &
-pid=$!
+. "$(dirname "$0")/xvfb_program.sh" "$0" "$@"
 name=$(basename "$program")
 
-fail() {
-  echo "FAIL: $*"
-  kill "$pid" 2>/dev/null
-  exit 1
-}
 dialogs() { xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | wc -l; }
 wait_dialog() {
   for _ in $(seq 50); do
@@ -31,9 +15,6 @@ wait_dialog() {
   return 1
 }
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Guess the word' | head -n1)
-[ -n "$window" ] || fail "the main window did not appear"
-sleep 1
 # Minimum sits at 88,248 (32 x 25) below the menu bar: a click in it, then empty it.
 xdotool mousemove --window "$window" 104 282 click 1
 sleep 0.3
@@ -58,11 +39,4 @@ xdotool key Return
 wait_dialog || fail "no dialog to end the program from"
 sleep 0.3
 xdotool key Tab space
-timeout 20 tail --pid="$pid" -f /dev/null
-if kill -0 "$pid" 2>/dev/null; then
-  fail "the program is still running after End the program"
-fi
-wait "$pid"
-code=$?
-echo "exit code $code"
-[ "$code" -eq 0 ]
+ends_with_zero "End the program"
