@@ -207,6 +207,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form.FormCreate();
     form.Randomize(in.ConsumeIntegral<std::uint32_t>());
     bool countStale = false;
+    // Whether the action pressed Start or Next, which may have loaded the word files.
+    bool startPressed = false;
+    form.ButtonStart.OnClick = [&startPressed, inner = form.ButtonStart.OnClick] {
+        startPressed = true;
+        inner();
+    };
     // QUORBLE_FUZZ_TRACE=1 prints each action and the state after it, to replay a finding.
     static const bool trace = std::getenv("QUORBLE_FUZZ_TRACE") != nullptr;
     checkGame(form, countStale);
@@ -225,21 +231,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (in.remaining_bytes() > 0) {
         const auto action = in.ConsumeIntegral<std::uint8_t>();
         const auto arg = in.ConsumeIntegral<std::uint8_t>();
-        bool loads = false; // the action may have started a load of the word files
+        startPressed = false;
         try {
             switch (action % 10) {
-            case 0: // click a control: an option, a field, a button
-                loads = anywhere[arg % 14] == &form.ButtonStart;
-                form.click(*anywhere[arg % 14]);
+            case 0: { // the mouse on a control: an option, a field, a button
+                Control& target = *anywhere[arg % 14];
+                const int half = arg / 14 % 4; // mostly whole clicks; a press or release alone
+                if (half != 2)
+                    form.mouseDown(target);
+                if (half != 1)
+                    form.mouseUp(target);
                 break;
+            }
             case 1:
             case 2: // type a character, as a guess or into the focused control
                 form.typeChar(typedChar(in));
                 break;
-            case 3: // a key on the focused control; Space and Enter press a button
-                loads = form.focused() == &form.ButtonStart && arg % 6 < 2;
-                form.pressKey(keys[arg % 6]);
+            case 3: { // a key on the focused control; Space and Enter press a button
+                const Key key = keys[arg % 6];
+                const int half = arg / 6 % 4; // mostly whole presses; going down or up alone
+                if (half != 2)
+                    form.holdKey(key);
+                if (half != 1)
+                    form.keyUp(key);
                 break;
+            }
             case 4: { // a menu item
                 MenuItem& item = *menu[arg % 7];
                 const bool modeChange = arg % 7 >= 4 && !item.Checked;
@@ -255,7 +271,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 form.click(field);
                 if (field.Enabled)
                     field.Text = in.ConsumeRandomLengthString(3);
-                loads = form.focused() == &form.ButtonStart;
                 form.pressKey(Key::Enter);
                 break;
             }
@@ -283,11 +298,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 writeFile("G_a.txt", in.ConsumeRandomLengthString(40));
                 break;
             case 9: // press Start or Next, the most common move
-                loads = true;
                 form.click(form.ButtonStart);
                 break;
             }
-            if (loads)
+            if (startPressed)
                 countStale = false;
         } catch (const GameError& e) {
             const std::string message = e.what();
@@ -296,7 +310,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(!message.empty(), "an error has a message");
             const bool lengthRefused = message.find("invalid integer") != std::string::npos ||
                                        message.find("not a word length") != std::string::npos;
-            if (loads && !lengthRefused)
+            if (startPressed && !lengthRefused)
                 countStale = true;
         }
         if (trace)
