@@ -7,10 +7,6 @@ namespace quorble::ui {
 
 namespace {
 
-bool isEnter(const QKeyEvent* event) {
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
 ClickedBy by(bool releasing) {
     return releasing ? ClickedBy::MouseRelease : ClickedBy::Other;
 }
@@ -29,42 +25,9 @@ void PushButton::mouseReleaseEvent(QMouseEvent* event) {
     QPushButton::mouseReleaseEvent(event);
 }
 
-void PushButton::keyPressEvent(QKeyEvent* event) {
-    if (isEnter(event)) {
-        if (!event->isAutoRepeat()) {
-            enterDown_ = true;
-            setDown(true);
-        }
-        event->accept();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
-}
-
-void PushButton::keyReleaseEvent(QKeyEvent* event) {
-    if (isEnter(event)) {
-        event->accept();
-        if (event->isAutoRepeat() || !enterDown_)
-            return;
-        enterDown_ = false;
-        setDown(false);
-        click();
-        return;
-    }
-    QPushButton::keyReleaseEvent(event);
-}
-
 void PushButton::focusInEvent(QFocusEvent* event) {
     QPushButton::focusInEvent(event);
     emit focusedIn();
-}
-
-void PushButton::focusOutEvent(QFocusEvent* event) {
-    if (enterDown_) {
-        enterDown_ = false;
-        setDown(false);
-    }
-    QPushButton::focusOutEvent(event);
 }
 
 CheckBoxWidget::CheckBoxWidget(QWidget* parent) : QCheckBox(parent) {

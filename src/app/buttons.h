@@ -10,9 +10,8 @@ namespace quorble::ui {
 // screen reader's press, an arrow key moving the check in the language group).
 enum class ClickedBy { MouseRelease, Other };
 
-// Qt's push button in a main window clicks on Space but ignores Return and Enter; this one
-// clicks on the release of either, when it got the press. The main window's Space and Enter
-// never reach it (the model decides them there, Form::keyUp); the help window's do.
+// A push button whose Space and Enter are the model's (Form::keyUp, through the window's
+// Keyboard); Qt's button never sees them.
 class PushButton : public QPushButton {
     Q_OBJECT
 public:
@@ -23,14 +22,10 @@ signals:
     void clickedByPlayer(quorble::ui::ClickedBy by);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    bool enterDown_ = false;
     bool releasing_ = false;
 };
 

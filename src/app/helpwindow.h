@@ -29,12 +29,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showModelVisibility();
+    void showModelFocus();
 
     THelpForm& model_;
     Hook visible_; // unhooks itself with the window
+    Hook focus_;
     GameGuard& guard_;
     QPlainTextEdit* helpText_;
     PushButton* closeButton_;
