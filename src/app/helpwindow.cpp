@@ -3,6 +3,7 @@
 #include "buttons.h"
 #include "guard.h"
 #include "helpform.h"
+#include "keyboard.h"
 #include "screenfit.h"
 
 #include <QApplication>
@@ -76,7 +77,12 @@ HelpWindow::HelpWindow(THelpForm& model, GameGuard& guard, QWidget* parent)
     connect(closeButton_, &QPushButton::clicked, this,
             [this] { guard_.run([this] { model_.ButtonCloseClick(); }); });
 
-    model_.Visible.onChanged([this] { showModelVisibility(); });
+    visible_ = model_.Visible.onChanged([this] { showModelVisibility(); });
+    // The keys are the model's, as in the main window: Tab, and Space or Enter on Close.
+    new Keyboard(*this, model_, guard_);
+    focus_ = model_.FocusChanged.add([this] { showModelFocus(); });
+    helpText_->installEventFilter(this);
+    closeButton_->installEventFilter(this);
     model_.OnActivate = [this] {
         raise();
         activateWindow();
@@ -86,7 +92,6 @@ HelpWindow::HelpWindow(THelpForm& model, GameGuard& guard, QWidget* parent)
 
 HelpWindow::~HelpWindow() {
     // The model outlives its view only at shutdown; leave it no hooks into a dead widget.
-    model_.Visible.onChanged(nullptr);
     model_.OnActivate = nullptr;
 }
 
@@ -113,6 +118,24 @@ void HelpWindow::fitToScreen() {
         return;
     resize(fitted.size().shrunkBy(frame));
     move(fitted.topLeft());
+}
+
+void HelpWindow::showModelFocus() {
+    if (model_.focused() == &model_.HelpText)
+        helpText_->setFocus(Qt::OtherFocusReason);
+    else if (model_.focused() == &model_.ButtonClose)
+        closeButton_->setFocus(Qt::OtherFocusReason);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        Control* control = watched == helpText_      ? static_cast<Control*>(&model_.HelpText)
+                           : watched == closeButton_ ? &model_.ButtonClose
+                                                     : nullptr;
+        if (control)
+            guard_.run([this, control] { model_.focus(control); });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void HelpWindow::closeEvent(QCloseEvent* event) {

@@ -36,7 +36,7 @@ std::size_t LetterCount(std::string_view word, std::size_t limit) {
     return count;
 }
 
-std::size_t hiddenLetters(std::string_view word, std::string_view shown) {
+std::size_t maskedLetterCount(std::string_view word, std::string_view shown) {
     std::size_t hidden = 0;
     std::size_t j = 0;
     forEachChar(word, [&](std::string_view c) {

@@ -28,10 +28,10 @@ bool isShownAsIs(std::string_view character);
 // that the word has more letters than that.
 std::size_t LetterCount(std::string_view word, std::size_t limit = SIZE_MAX);
 
-// Letters of `word` still hidden in `shown`, the word as the game shows it character for
-// character: those whose place in `shown` holds a "-" (a character of `shown` past its end
-// hides nothing).
-std::size_t hiddenLetters(std::string_view word, std::string_view shown);
+// Letters of `word` masked in `shown`, any text laid over the word character for character:
+// those whose place in `shown` holds a "-" (a character of `shown` past its end hides
+// nothing).
+std::size_t maskedLetterCount(std::string_view word, std::string_view shown);
 
 // "A" to "Z" become "a" to "z"; every other byte, accented letters included, stays.
 std::string asciiFold(std::string_view text);

@@ -143,9 +143,7 @@ void TQuorbleForm::ResetGame() {
 }
 
 void TQuorbleForm::setOptionsEnabled(bool enabled) {
-    for (Control* option : std::initializer_list<Control*>{
-             &Language1, &Language2, &Language3, &Language4, &WordClass1, &WordClass2, &WordClass3,
-             &WordLengthMin, &WordLengthMax})
+    for (Control* option : optionControls())
         option->Enabled = enabled;
 }
 
@@ -399,14 +397,14 @@ void TQuorbleForm::FormUTF8KeyPress(std::string& UTF8Key) {
         wordSolved();
 }
 
-std::optional<std::size_t> TQuorbleForm::HiddenLetters() const {
+std::optional<std::size_t> TQuorbleForm::hiddenInWordField() const {
     const std::string& shown = WordToGuess.Text;
     // While the player types an answer the field holds that answer: telling how much of it
     // matches would give the word away before Check.
     if (CurrentWord.empty() || ButtonSolve.Caption == "Check" ||
         (shown != MaskedWord && shown != CurrentWord))
         return std::nullopt;
-    return hiddenLetters(CurrentWord, shown);
+    return maskedLetterCount(CurrentWord, shown);
 }
 
 // ---------------------------------------------------------------- whole-word solving

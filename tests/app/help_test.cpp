@@ -180,25 +180,37 @@ void HelpTest::helpTwiceLeavesOneActiveWindow() {
 }
 
 void HelpTest::closingHidesAndTheProgramGoesOn_data() {
-    QTest::addColumn<bool>("byButton");
-    QTest::newRow("Close button") << true;
-    QTest::newRow("close box") << false;
+    QTest::addColumn<QString>("by");
+    QTest::newRow("Close button") << "click";
+    QTest::newRow("Enter on Close") << "Enter";
+    QTest::newRow("Space on Close") << "Space";
+    QTest::newRow("close box") << "close box";
 }
 
 void HelpTest::closingHidesAndTheProgramGoesOn() {
-    QFETCH(bool, byButton);
+    QFETCH(QString, by);
     choose(app->form().HelpHelp);
     QVERIFY(QTest::qWaitForWindowActive(help()));
 
     // Run the real event loop: closing the help window must not end it, Game > Exit must.
     bool hidden = false;
     bool wentOn = false;
+    bool shownUntilRelease = true;
     QTimer::singleShot(0, help(), [&] {
-        if (byButton)
-            QTest::mouseClick(help()->closeButton(), Qt::LeftButton);
-        else
+        QPushButton* close = help()->closeButton();
+        if (by == "click") {
+            QTest::mouseClick(close, Qt::LeftButton);
+        } else if (by == "close box") {
             help()->close();
-        hidden = !help()->isVisible() && !app->helpForm().Visible;
+        } else {
+            // Tab reaches Close, the only tab stop; the key clicks it on its release.
+            QTest::keyClick(help(), Qt::Key_Tab);
+            const Qt::Key key = by == "Enter" ? Qt::Key_Return : Qt::Key_Space;
+            QTest::keyPress(close, key);
+            shownUntilRelease = help()->isVisible();
+            QTest::keyRelease(close, key);
+        }
+        hidden = shownUntilRelease && !help()->isVisible() && !app->helpForm().Visible;
         QTimer::singleShot(0, main(), [&] {
             wentOn = main()->isVisible();
             choose(app->form().GameExit);

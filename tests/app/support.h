@@ -5,8 +5,10 @@
 #include "scratchdir.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -50,7 +52,8 @@ private:
     std::vector<std::string> calls_;
 };
 
-// Answers the error dialog in the player's place while it lives, and keeps what it showed.
+// Answers each error dialog shown while it lives as a player does, with real keys on the
+// real box: Tab until the button named has the focus, then Space. Keeps what each showed.
 class ErrorAnswers {
 public:
     struct Shown {
@@ -66,8 +69,13 @@ public:
     const std::vector<Shown>& shown() const { return shown_; }
 
 private:
+    void answer();
+
     QString press_;
     std::vector<Shown> shown_;
+    std::unique_ptr<QTimer> watch_;
+    std::unique_ptr<QObject> shownWatch_;
+    QPointer<QMessageBox> answered_;
 };
 
 // The one scratch folder for word files that every test uses.

@@ -7,6 +7,7 @@
 #include "errors.h"
 #include "quorbleform.h"
 #include "scratchdir.h"
+#include "stage.h"
 
 #include "rowname.h"
 #include <gtest/gtest.h>
@@ -33,26 +34,7 @@ namespace {
 
 // The row of the state table the controls are in, or "none" when they fit no row.
 std::string stateRow(const TQuorbleForm& f) {
-    const Control* options[] = {&f.Language1,  &f.Language2,     &f.Language3,
-                                &f.Language4,  &f.WordClass1,    &f.WordClass2,
-                                &f.WordClass3, &f.WordLengthMin, &f.WordLengthMax};
-    for (const Control* c : options)
-        if (c->Enabled != options[0]->Enabled.get())
-            return "none";
-    const bool opts = options[0]->Enabled;
-    const std::string& start = f.ButtonStart.Caption;
-    const std::string& solve = f.ButtonSolve.Caption;
-    const bool on = f.ButtonStart.Enabled, solveOn = f.ButtonSolve.Enabled;
-    const bool guessing = f.GuessingActive;
-    if (start == "Start" && on && solve == "Solve" && !solveOn && opts && !guessing)
-        return "waiting";
-    if (start == "Next" && !on && solve == "Solve" && solveOn && !opts && guessing)
-        return "word open";
-    if (start == "Next" && !on && solve == "Check" && solveOn && !opts && !guessing)
-        return "answer typed";
-    if (start == "Next" && on && solve == "Solve" && !solveOn && !opts && !guessing)
-        return "word solved";
-    return "none";
+    return stageName(stageOf(f));
 }
 
 // What a row shows: the dialog's messages and the state kept.
