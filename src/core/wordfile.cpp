@@ -83,38 +83,23 @@ private:
         std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
         end_ -= pos_;
         pos_ = 0;
-        next_.fill(NotSearched);
         std::size_t got = file_.read(buffer_.data() + end_, buffer_.size() - end_);
         end_ += got;
         return got > 0;
     }
 
-    // Where the line from pos_ ends: the first LF, CR or byte 26, or end_. Each of the
-    // three is searched for again only once the walk has passed where it was found, so
-    // a file that uses only one kind of line end is searched once.
-    std::size_t lineEnd() {
-        constexpr char Ends[] = {'\n', '\r', EndOfData};
-        std::size_t first = end_;
-        for (std::size_t i = 0; i < next_.size(); ++i) {
-            if (next_[i] == NotSearched || next_[i] < pos_) {
-                const void* found = std::memchr(buffer_.data() + pos_, Ends[i], end_ - pos_);
-                next_[i] =
-                    found
-                        ? static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data())
-                        : end_;
-            }
-            first = std::min(first, next_[i]);
-        }
-        return first;
+    // Where the line from pos_ ends: the first LF, CR or byte 26, or end_. A plain walk:
+    // word lines are a few bytes long, too short for a library search to pay its way.
+    std::size_t lineEnd() const {
+        auto isEnd = [](char c) { return c == '\n' || c == '\r' || c == EndOfData; };
+        const char* begin = buffer_.data();
+        return static_cast<std::size_t>(std::find_if(begin + pos_, begin + end_, isEnd) - begin);
     }
-
-    static constexpr std::size_t NotSearched = SIZE_MAX;
 
     ByteFile& file_;
     std::array<char, BufferSize> buffer_; // lives on the stack of the load
     std::size_t pos_ = 0;                 // where the next line starts
     std::size_t end_ = 0;                 // bytes in the buffer
-    std::array<std::size_t, 3> next_{};   // where each kind of line end was last found
     bool tooLong_ = false;                // what is left of a line too long to be a word
     bool ended_ = false;                  // the data is used up, or the byte 26 reached
 };
