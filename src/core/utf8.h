@@ -5,14 +5,6 @@
 
 namespace quorble {
 
-// Whether every byte of `text` is below 128.
-inline bool isAscii(std::string_view text) {
-    unsigned char all = 0; // no early exit: the compiler then does many bytes at a time
-    for (char c : text)
-        all |= static_cast<unsigned char>(c);
-    return all < 0x80;
-}
-
 // Whether `text` is well-formed UTF-8: no stray or missing continuation bytes, no
 // overlong forms, no surrogates, nothing above U+10FFFF.
 bool isUtf8(std::string_view text);
