@@ -10,6 +10,7 @@ namespace quorble {
 // Words are UTF-8 byte strings, never decoded. They are walked one character at a time:
 // a byte below 128 is one character; a byte from 192 up starts a character of its UTF-8
 // length (2, 3 or 4 bytes, cut short at the end of the word); any other byte stands alone.
+// The small walks are defined here, inline: loading a word file runs them on every line.
 
 inline bool IsAsciiLetter(unsigned char byte) {
     return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
