@@ -8,6 +8,7 @@
 //   load_bench --load F MIN MAX
 //                          load F once with the filter MIN/MAX and print the word count
 //                          (the child the memory measurement runs)
+//   load_bench --shipped   the shipped lists only (to profile them with)
 //   load_bench --generate F K
 //                          write the 100 MB file of kind K (0 long lines, 1 short lines)
 //                          to F, to profile the load with
@@ -340,6 +341,8 @@ int main(int argc, char** argv) {
         sched_setaffinity(0, sizeof cpu, &cpu);
 
         bool met = shippedLists(QUORBLE_SOURCE_WORDS);
+        if (argc == 2 && std::string(argv[1]) == "--shipped")
+            return met ? 0 : 1;
         fs::path folder = makeTempFolder();
         for (const Kind& kind : kinds)
             met = bigFile(folder, kind) && met;

@@ -10,23 +10,48 @@ namespace quorble {
 // Words are UTF-8 byte strings, never decoded. They are walked one character at a time:
 // a byte below 128 is one character; a byte from 192 up starts a character of its UTF-8
 // length (2, 3 or 4 bytes, cut short at the end of the word); any other byte stands alone.
+// The small walks are defined here, inline: loading a word file runs them on every line.
 
-bool IsAsciiLetter(unsigned char byte);
+inline bool IsAsciiLetter(unsigned char byte) {
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+}
 
 // Bytes taken by the character that starts with `lead`.
-std::size_t charWidth(unsigned char lead);
+inline std::size_t charWidth(unsigned char lead) {
+    if (lead < 0xC0)
+        return 1;
+    if (lead < 0xE0)
+        return 2;
+    if (lead < 0xF0)
+        return 3;
+    return 4;
+}
 
 // The character starting at `pos` (cut short at the end of `word`).
-std::string_view charAt(std::string_view word, std::size_t pos);
+inline std::string_view charAt(std::string_view word, std::size_t pos) {
+    return word.substr(pos, charWidth(static_cast<unsigned char>(word[pos])));
+}
 
 // An ASCII character that is not a letter (hyphen, blank, digit, ...) is never hidden
 // and is not a letter of the word; every other character is.
-bool isShownAsIs(std::string_view character);
+inline bool isShownAsIs(std::string_view character) {
+    auto lead = static_cast<unsigned char>(character.front());
+    return lead < 128 && !IsAsciiLetter(lead);
+}
 
 // Number of letters in a word: its characters, not counting those shown as they are.
 // Counting stops as soon as the count passes `limit`: a result above `limit` says only
 // that the word has more letters than that.
-std::size_t LetterCount(std::string_view word, std::size_t limit = SIZE_MAX);
+inline std::size_t LetterCount(std::string_view word, std::size_t limit = SIZE_MAX) {
+    std::size_t count = 0;
+    for (std::size_t p = 0; p < word.size() && count <= limit;) {
+        std::string_view c = charAt(word, p);
+        if (!isShownAsIs(c))
+            ++count;
+        p += c.size();
+    }
+    return count;
+}
 
 // Letters of `word` masked in `shown`, any text laid over the word character for character:
 // those whose place in `shown` holds a "-" (a character of `shown` past its end hides

@@ -15,13 +15,6 @@ constexpr char16_t Windows1252High[32] = {
 
 } // namespace
 
-bool isAscii(std::string_view text) {
-    unsigned char all = 0; // no early exit: the compiler then does many bytes at a time
-    for (char c : text)
-        all |= static_cast<unsigned char>(c);
-    return all < 0x80;
-}
-
 bool isUtf8(std::string_view text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();

@@ -5,9 +5,6 @@
 
 namespace quorble {
 
-// Whether every byte of `text` is below 128.
-bool isAscii(std::string_view text);
-
 // Whether `text` is well-formed UTF-8: no stray or missing continuation bytes, no
 // overlong forms, no surrogates, nothing above U+10FFFF.
 bool isUtf8(std::string_view text);

@@ -17,7 +17,6 @@
 #include "letters.h"
 #include "utf8.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -33,6 +32,13 @@ constexpr std::size_t LongestLine = 4096; // bytes; a longer line is no word
 constexpr char EndOfData = 26;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
+// A line of the file, and whether all its bytes are ASCII (told by the walk that finds its
+// end, so the usual line is looked at once).
+struct Line {
+    std::string_view text;
+    bool ascii = true;
+};
+
 // The non-empty lines of a file, each at most LongestLine bytes long, valid until the next.
 class LineReader {
 public:
@@ -42,9 +48,9 @@ public:
             pos_ = ByteOrderMark.size();
     }
 
-    bool next(std::string_view& line) {
+    bool next(Line& line) {
         while (!ended_) {
-            std::size_t at = lineEnd();
+            std::size_t at = lineEnd(line.ascii);
             if (at == end_) {
                 // The line goes on past the buffer: keep it for the next read while it may
                 // still be a word, and drop what is read of it once it cannot.
@@ -70,10 +76,10 @@ public:
 private:
     // The line from `start` to `end`, unless it is empty or too long; the next line starts
     // afresh.
-    bool take(std::size_t start, std::size_t end, std::string_view& line) {
+    bool take(std::size_t start, std::size_t end, Line& line) {
         bool word = !tooLong_ && end > start && end - start <= LongestLine;
         tooLong_ = false;
-        line = std::string_view(buffer_.data() + start, end - start);
+        line.text = std::string_view(buffer_.data() + start, end - start);
         return word;
     }
 
@@ -83,38 +89,31 @@ private:
         std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
         end_ -= pos_;
         pos_ = 0;
-        next_.fill(NotSearched);
         std::size_t got = file_.read(buffer_.data() + end_, buffer_.size() - end_);
         end_ += got;
         return got > 0;
     }
 
-    // Where the line from pos_ ends: the first LF, CR or byte 26, or end_. Each of the
-    // three is searched for again only once the walk has passed where it was found, so
-    // a file that uses only one kind of line end is searched once.
-    std::size_t lineEnd() {
-        constexpr char Ends[] = {'\n', '\r', EndOfData};
-        std::size_t first = end_;
-        for (std::size_t i = 0; i < next_.size(); ++i) {
-            if (next_[i] == NotSearched || next_[i] < pos_) {
-                const void* found = std::memchr(buffer_.data() + pos_, Ends[i], end_ - pos_);
-                next_[i] =
-                    found
-                        ? static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data())
-                        : end_;
-            }
-            first = std::min(first, next_[i]);
+    // Where the line from pos_ ends: the first LF, CR or byte 26, or end_; and whether
+    // every byte before it is below 128. A plain walk: word lines are a few bytes long, too
+    // short for a library search to pay its way.
+    std::size_t lineEnd(bool& ascii) const {
+        unsigned char seen = 0;
+        std::size_t at = pos_;
+        for (; at < end_; ++at) {
+            char c = buffer_[at];
+            if (c == '\n' || c == '\r' || c == EndOfData)
+                break;
+            seen |= static_cast<unsigned char>(c);
         }
-        return first;
+        ascii = seen < 0x80;
+        return at;
     }
-
-    static constexpr std::size_t NotSearched = SIZE_MAX;
 
     ByteFile& file_;
     std::array<char, BufferSize> buffer_; // lives on the stack of the load
     std::size_t pos_ = 0;                 // where the next line starts
     std::size_t end_ = 0;                 // bytes in the buffer
-    std::array<std::size_t, 3> next_{};   // where each kind of line end was last found
     bool tooLong_ = false;                // what is left of a line too long to be a word
     bool ended_ = false;                  // the data is used up, or the byte 26 reached
 };
@@ -171,16 +170,16 @@ ByteFile openWordFile(const std::string& fileName, const std::vector<std::string
 void ReadWordFile(ByteFile& file, WordTable& list, std::uint16_t& count, LengthFilter filter) {
     LineReader lines(file);
     std::string converted, composed; // reused from line to line
-    std::string_view line;
+    Line line;
     const auto minLength = static_cast<std::size_t>(filter.MinLength);
     while (count < WordListSize && lines.next(line)) {
         // No byte gives more than one letter, however the line is read: a line shorter
         // than the minimum is passed over unread.
-        if (line.size() < minLength)
+        if (line.text.size() < minLength)
             continue;
-        // An ASCII line is UTF-8 and has no accent to compose: the usual case, told at once.
+        // An ASCII line is UTF-8 and has no accent to compose: the usual case.
         std::string_view word =
-            isAscii(line) ? line : composeAccents(asUtf8(line, converted), composed);
+            line.ascii ? line.text : composeAccents(asUtf8(line.text, converted), composed);
         if (filter.accepts(LetterCount(word, letterLimit(filter))))
             list[++count].assign(word);
     }
