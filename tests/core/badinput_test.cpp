@@ -8,17 +8,9 @@
 #include "scratchdir.h"
 
 #include "rowname.h"
+#include "systemsupport.h"
 #include <gtest/gtest.h>
 
-#include <pwd.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <fcntl.h>
-
-#include <cerrno>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -135,66 +127,23 @@ struct Game {
     ScratchDir dir;
     TQuorbleForm form;
     std::vector<std::string> messages;
-    std::optional<Outcome> child; // the outcome of a row played by another user
+    std::optional<Outcome> child; // the outcome of a row played where the file is unreadable
 };
 
-// Plays `play` as the unprivileged user "nobody" in a child process, when this process is
-// root (as in CI) and may drop its rights; otherwise as the user running the test.
+// Plays `play` in a fresh game where the word file exists but may not be read.
 // Returns false when the file cannot be made unreadable for the player.
-bool playAsOtherUser(Game& g, const std::function<void(Game&)>& play) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
+bool playWhileUnreadable(Game& g, const std::function<void(Game&)>& play) {
+    const std::optional<std::string> result = withFileUnreadable(g.dir.path() / "L_n.txt", [&] {
+        Game fresh; // a new game, started by a player who may not read the file
+        fresh.form.Randomize(2024);
+        std::filesystem::current_path(g.dir.path());
+        play(fresh);
+        return fresh.outcome().serialize();
+    });
+    if (!result)
         return false;
-    const pid_t pid = fork();
-    if (pid < 0)
-        return false;
-    if (pid == 0) {
-        close(pipeFds[0]);
-        std::string result = "unreadable-file-is-readable";
-        if (geteuid() == 0) {
-            const passwd* nobody = getpwnam("nobody");
-            if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
-                result = "cannot-drop-privileges";
-        }
-        if (access("L_n.txt", R_OK) != 0 && errno == EACCES) {
-            Game fresh; // a new game started by the other user
-            fresh.form.Randomize(2024);
-            std::filesystem::current_path(g.dir.path());
-            play(fresh);
-            result = fresh.outcome().serialize();
-        }
-        [[maybe_unused]] auto written = write(pipeFds[1], result.data(), result.size());
-        _exit(0);
-    }
-    close(pipeFds[1]);
-    std::string result;
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, static_cast<std::size_t>(n));
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (result == "cannot-drop-privileges" || result == "unreadable-file-is-readable")
-        return false;
-    g.child = Outcome::parse(result);
+    g.child = Outcome::parse(*result);
     return true;
-}
-
-// Opens files until no descriptor is left under a lowered limit, runs `action`, then
-// closes them and puts the limit back.
-void withNoFileDescriptorLeft(const std::function<void()>& action) {
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
-    rlimit low = saved;
-    low.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
-    std::vector<int> held;
-    for (int fd; (fd = open("/dev/null", O_RDONLY)) >= 0;)
-        held.push_back(fd);
-    action();
-    for (int fd : held)
-        close(fd);
-    setrlimit(RLIMIT_NOFILE, &saved);
 }
 
 std::string lines(std::size_t n) {
@@ -268,9 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"file_the_player_may_not_read",
                  [](Game& g) {
                      g.dir.write("L_n.txt", "Haus\n");
-                     std::filesystem::permissions(g.dir.path() / "L_n.txt",
-                                                  std::filesystem::perms::owner_write);
-                     if (!playAsOtherUser(g, [](Game& other) { other.start(); }))
+                     if (!playWhileUnreadable(g, [](Game& other) { other.start(); }))
                          GTEST_SKIP() << "no other user to play as, or the file stays readable";
                  },
                  {{"Access denied"}, "waiting", "", 0, 0, ""}},
@@ -284,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                          Game warm;
                          warm.start();
                      }
-                     withNoFileDescriptorLeft([&] { g.start(); });
+                     withNoFileLeftToOpen([&] { g.start(); });
                      EXPECT_EQ(stateRow(g.form), "waiting");
                      g.start(); // with descriptors back the same press works
                  },

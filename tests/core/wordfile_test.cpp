@@ -5,11 +5,8 @@
 #include "wordfile.h"
 
 #include "rowname.h"
+#include "systemsupport.h"
 #include <gtest/gtest.h>
-
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <random>
 #include <vector>
@@ -267,6 +264,8 @@ class WordFileErrorTest : public testing::TestWithParam<ErrorCase> {};
 TEST_P(WordFileErrorTest, NamesTheCause) {
     ScratchDir dir;
     GetParam().prepare(dir);
+    if (IsSkipped())
+        return;
     try {
         FilePtr file = openWordFile("L_n.txt", {});
         WordTable table;
@@ -288,12 +287,14 @@ INSTANTIATE_TEST_SUITE_P(
                               "Access denied"},
                     ErrorCase{"dangling_link",
                               [](const ScratchDir& d) {
+                                  SKIP_WITHOUT(SymbolicLinks);
                                   std::filesystem::create_symlink(d.path() / "nowhere/x",
                                                                   d.path() / "L_n.txt");
                               },
                               "File not found"},
                     ErrorCase{"link_loop",
                               [](const ScratchDir& d) {
+                                  SKIP_WITHOUT(SymbolicLinks);
                                   std::filesystem::create_symlink(d.path() / "L_n.txt",
                                                                   d.path() / "L_n.txt");
                               },
@@ -310,21 +311,14 @@ TEST(WordFile, TooManyOpenFiles) {
     } catch (const GameError& e) {
         EXPECT_STREQ(e.what(), "File not found");
     }
-    rlimit saved{};
-    getrlimit(RLIMIT_NOFILE, &saved);
-    std::vector<FilePtr> held;
-    rlimit low = saved;
-    low.rlim_cur = 16;
-    setrlimit(RLIMIT_NOFILE, &low);
     std::string message;
-    try {
-        for (int i = 0; i < 32; ++i)
-            held.push_back(openWordFile("L_n.txt", {}));
-    } catch (const GameError& e) {
-        message = e.what();
-    }
-    held.clear();
-    setrlimit(RLIMIT_NOFILE, &saved);
+    withNoFileLeftToOpen([&] {
+        try {
+            openWordFile("L_n.txt", {});
+        } catch (const GameError& e) {
+            message = e.what();
+        }
+    });
     EXPECT_EQ(message, "Too many open files");
 }
 

@@ -1,0 +1,109 @@
+#include "systemsupport.h"
+
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <cstdio>
+#else
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+const char* whyUnsupported(SystemFeature feature) {
+#ifdef _WIN32
+    switch (feature) {
+    case SystemFeature::SymbolicLinks:
+        return "Windows makes symbolic links only for administrators or in developer mode, "
+               "and Wine not at all: a player's word folder holds none";
+    }
+#endif
+    (void)feature;
+    return nullptr;
+}
+
+#ifdef _WIN32
+
+std::optional<std::string> withFileUnreadable(const std::filesystem::path& path,
+                                              const std::function<std::string()>& play) {
+    HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (held == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    std::string result = play();
+    CloseHandle(held);
+    return result;
+}
+
+void withNoFileLeftToOpen(const std::function<void()>& action) {
+    // The C runtime's table of streams is the limit a Windows program meets.
+    const int saved = _getmaxstdio();
+    ASSERT_NE(_setmaxstdio(32), -1);
+    std::vector<std::FILE*> held;
+    for (std::FILE* f; (f = std::fopen("NUL", "rb"));)
+        held.push_back(f);
+    action();
+    for (std::FILE* f : held)
+        std::fclose(f);
+    _setmaxstdio(saved);
+}
+
+#else
+
+std::optional<std::string> withFileUnreadable(const std::filesystem::path& path,
+                                              const std::function<std::string()>& play) {
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write);
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return std::nullopt;
+    const pid_t pid = fork();
+    if (pid < 0)
+        return std::nullopt;
+    if (pid == 0) {
+        close(pipeFds[0]);
+        std::string result = "unreadable-file-is-readable";
+        if (geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+                result = "cannot-drop-privileges";
+        }
+        if (access(path.c_str(), R_OK) != 0 && errno == EACCES)
+            result = "played\n" + play();
+        [[maybe_unused]] auto written = write(pipeFds[1], result.data(), result.size());
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    std::string result;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, static_cast<std::size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (result.rfind("played\n", 0) != 0)
+        return std::nullopt;
+    return result.substr(7);
+}
+
+void withNoFileLeftToOpen(const std::function<void()>& action) {
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> held;
+    for (int fd; (fd = open("/dev/null", O_RDONLY)) >= 0;)
+        held.push_back(fd);
+    action();
+    for (int fd : held)
+        close(fd);
+    setrlimit(RLIMIT_NOFILE, &saved);
+}
+
+#endif

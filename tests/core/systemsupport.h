@@ -1,0 +1,39 @@
+#pragma once
+
+// What a few tests need of the operating system beyond standard C++, done the way each
+// system allows. A test that needs something a system cannot give asks SKIP_WITHOUT first,
+// so the list of what the suite cannot check on a system, and why, is this file alone.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+enum class SystemFeature {
+    SymbolicLinks, // a word file that is a link: dangling, or a loop
+};
+
+// Why this system cannot give a test `feature`; nullptr where it can.
+const char* whyUnsupported(SystemFeature feature);
+
+// Skips the running test, with the reason, where this system lacks `feature`. In a helper
+// or a lambda it returns from that alone: the test then checks IsSkipped().
+#define SKIP_WITHOUT(feature)                                                                      \
+    do {                                                                                           \
+        if (const char* why_ = whyUnsupported(SystemFeature::feature))                             \
+            GTEST_SKIP() << why_;                                                                  \
+    } while (false)
+
+// Runs `play` where the file at `path` exists but the player may not read it, and returns
+// what `play` returned. On POSIX systems the file is made unreadable to anyone but root and
+// `play` runs in a child process as the user "nobody" (when this process is root, as in
+// CI); on Windows it runs while this process holds the file open without sharing, as
+// another program may. Empty when the file stays readable (a test run by a plain user).
+std::optional<std::string> withFileUnreadable(const std::filesystem::path& path,
+                                              const std::function<std::string()>& play);
+
+// Runs `action` while no further file can be opened: the limit of open files is lowered
+// and filled, then put back.
+void withNoFileLeftToOpen(const std::function<void()>& action);
