@@ -108,8 +108,8 @@ long long generate(const fs::path& path, const Kind& kind, long long bytes) {
 std::uint16_t load(const fs::path& path, LengthFilter filter) {
     quorble::WordTable table;
     std::uint16_t count = 0;
-    quorble::FilePtr file = quorble::openWordFile(path.string(), {});
-    quorble::ReadWordFile(file.get(), table, count, filter);
+    quorble::ByteFile file = quorble::openWordFile(path.string(), {});
+    quorble::ReadWordFile(file, table, count, filter);
     return count;
 }
 

@@ -6,6 +6,7 @@
 #include "wordfile.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -74,12 +75,23 @@ std::vector<std::string> referenceLines(std::string_view data) {
     return lines;
 }
 
-FilePtr openBytes(const std::string& bytes) {
-    // fmemopen cannot open an empty buffer everywhere; an empty file reads the same.
-    std::FILE* f = bytes.empty() ? std::fopen("/dev/null", "rb")
-                                 : fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
-    check(f != nullptr, "stream opened");
-    return FilePtr(f);
+// The bytes as a real file in the folder TMPDIR names, read back as Start reads a word file.
+ByteFile openBytes(const std::string& bytes) {
+    static const std::string path = [] {
+        const char* dir = std::getenv("TMPDIR");
+        std::string pattern = std::string(dir && *dir ? dir : "/tmp") + "/quorble-fuzz-XXXXXX";
+        int fd = mkstemp(pattern.data());
+        check(fd >= 0, "scratch file made");
+        close(fd);
+        return pattern;
+    }();
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    check(f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size(),
+          "scratch file written");
+    std::fclose(f);
+    ByteFile file;
+    check(file.open(path) == 0, "scratch file opened");
+    return file;
 }
 
 const std::string Untouched = "\x01untouched";
@@ -126,8 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int f = 0; f < 3; ++f) {
         if (!(classes & (1 << f)))
             continue;
-        FilePtr file = openBytes(files[f]);
-        ReadWordFile(file.get(), table, count, filter);
+        ByteFile file = openBytes(files[f]);
+        ReadWordFile(file, table, count, filter);
 
         for (const std::string& line : referenceLines(files[f])) {
             const std::size_t letters = referenceLetters(line);

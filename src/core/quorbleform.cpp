@@ -238,8 +238,8 @@ void TQuorbleForm::LoadWords() {
         classes += 'a';
     std::uint16_t count = 0;
     for (char wordClass : classes) {
-        FilePtr file = openWordFile(wordFileName(GameLanguage, wordClass), WordFolders);
-        ReadWordFile(file.get(), WordList, count, LengthFilter{MinLength, MaxLength});
+        ByteFile file = openWordFile(wordFileName(GameLanguage, wordClass), WordFolders);
+        ReadWordFile(file, WordList, count, LengthFilter{MinLength, MaxLength});
     }
     WordCount = count;
     WordsLeft = WordCount;

@@ -577,49 +577,36 @@ std::string wordFileName(char language, char wordClass) {
     return std::string{language} + "_" + wordClass + ".txt";
 }
 
-std::string ioErrorMessage(int error) {
-    switch (error) {
-    case ENOENT:
-        return "File not found";
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-        return "Access denied";
-    case ENOTDIR:
-    case ENAMETOOLONG:
-        return "Invalid filename";
-    case EMFILE:
-    case ENFILE:
-        return "Too many open files";
-    default:
-        break;
-    }
-    std::string message = std::strerror(error);
-    if (message.empty() || message.rfind("Unknown error", 0) == 0) {
-        char text[48];
-        std::snprintf(text, sizeof text, "Unknown Run-Time error : %03d", error);
-        return text;
-    }
-    return message;
+namespace {
+
+[[noreturn]] void openFailed(int error, const std::string& path) {
+    if (error == NotRegularFile)
+        throw GameError(path + " is not a regular file",
+                        "A word file must be a plain text file; a FIFO, a socket or a device "
+                        "is never read.");
+    throw GameError(ioErrorMessage(error));
 }
 
-FilePtr openWordFile(const std::string& fileName, const std::vector<std::string>& folders) {
-    errno = 0;
-    if (FilePtr file{std::fopen(fileName.c_str(), "rb")})
+} // namespace
+
+ByteFile openWordFile(const std::string& fileName, const std::vector<std::string>& folders) {
+    ByteFile file;
+    int error = file.open(fileName);
+    if (error == 0)
         return file;
-    if (errno != ENOENT)
-        throw GameError(ioErrorMessage(errno));
+    if (error != ENOENT)
+        openFailed(error, fileName);
 
     std::error_code ec;
     std::string detail = "The word file " + fileName + " is in none of these folders:\n" +
                          std::filesystem::current_path(ec).string();
     for (const std::string& folder : folders) {
         std::string path = (std::filesystem::path(folder) / fileName).string();
-        errno = 0;
-        if (FilePtr file{std::fopen(path.c_str(), "rb")})
+        error = file.open(path);
+        if (error == 0)
             return file;
-        if (errno != ENOENT && errno != ENOTDIR)
-            throw GameError(ioErrorMessage(errno));
+        if (error != ENOENT && error != ENOTDIR)
+            openFailed(error, path);
         detail += "\n" + folder;
     }
     throw GameError(ioErrorMessage(ENOENT), detail);
@@ -633,7 +620,7 @@ struct alignas(4096) WordFileReader::Buffer {
     char bytes[BufferSize + Block];
 };
 
-WordFileReader::WordFileReader(std::FILE* file)
+WordFileReader::WordFileReader(ByteFile& file)
     : file_(file), buffer_(std::make_unique<Buffer>()), data_(buffer_->bytes) {
     refill();
     if (end_ >= 3 && std::memcmp(data_, "\xEF\xBB\xBF", 3) == 0)
@@ -644,10 +631,13 @@ WordFileReader::~WordFileReader() = default;
 
 bool WordFileReader::refill() {
     scan_ = WordScan{};
-    errno = 0;
-    end_ = std::fread(data_, 1, BufferSize, file_);
-    if (end_ == 0 && std::ferror(file_))
-        throw GameError(ioErrorMessage(errno != 0 ? errno : EIO));
+    end_ = 0;
+    while (end_ < BufferSize) {
+        std::size_t got = file_.read(data_ + end_, BufferSize - end_);
+        if (got == 0)
+            break;
+        end_ += got;
+    }
     return end_ > 0;
 }
 
@@ -744,7 +734,7 @@ bool WordFileReader::nextWord(std::string_view& word, LengthFilter filter) {
     return false;
 }
 
-void ReadWordFile(std::FILE* file, WordTable& list, std::uint16_t& count, LengthFilter filter) {
+void ReadWordFile(ByteFile& file, WordTable& list, std::uint16_t& count, LengthFilter filter) {
     WordFileReader reader(file);
     std::string_view word;
     while (count < WordListSize && reader.nextWord(word, filter)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bytefile.h"
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -33,17 +35,9 @@ struct LengthFilter {
 // Language code ("E", "F", "G", "L") + "_" + class letter ("n", "v", "a") + ".txt".
 std::string wordFileName(char language, char wordClass);
 
-// The player's message for a failed open or read with the given errno.
-std::string ioErrorMessage(int error);
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
 // Opens the word file by its name in the current directory; only when it is not there,
 // in each of `folders` in turn. Throws GameError with the player's message.
-FilePtr openWordFile(const std::string& fileName, const std::vector<std::string>& folders);
+ByteFile openWordFile(const std::string& fileName, const std::vector<std::string>& folders);
 
 // Where a WordFileReader stands in its buffer. The buffer is looked at in blocks of 64
 // bytes, each described by bit masks with one bit per byte.
@@ -70,7 +64,7 @@ struct WordScan {
 // more than the search for its end.
 class WordFileReader {
 public:
-    explicit WordFileReader(std::FILE* file);
+    explicit WordFileReader(ByteFile& file);
     ~WordFileReader();
     WordFileReader(const WordFileReader&) = delete;
     WordFileReader& operator=(const WordFileReader&) = delete;
@@ -87,7 +81,7 @@ private:
 
     struct Buffer;
 
-    std::FILE* file_;
+    ByteFile& file_;
     std::unique_ptr<Buffer> buffer_;
     char* data_;          // the bytes of buffer_
     std::size_t end_ = 0; // bytes in the buffer
@@ -109,6 +103,6 @@ void allowAvx2LineSearch(bool allowed);
 // Appends the lines of one word file that `filter` accepts to `list` after entry `count`,
 // raising `count` for each, until the table is full. Throws GameError on failure; the
 // words stored before it stay.
-void ReadWordFile(std::FILE* file, WordTable& list, std::uint16_t& count, LengthFilter filter);
+void ReadWordFile(ByteFile& file, WordTable& list, std::uint16_t& count, LengthFilter filter);
 
 } // namespace quorble

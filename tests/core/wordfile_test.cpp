@@ -20,8 +20,8 @@ std::vector<std::string> readAll(const std::string& bytes, LengthFilter filter =
     dir.write("L_n.txt", bytes);
     WordTable table;
     std::uint16_t count = 0;
-    FilePtr file = openWordFile("L_n.txt", {});
-    ReadWordFile(file.get(), table, count, filter);
+    ByteFile file = openWordFile("L_n.txt", {});
+    ReadWordFile(file, table, count, filter);
     std::vector<std::string> words;
     for (std::size_t n = 1; n <= count; ++n)
         words.push_back(table[n]);
@@ -267,10 +267,10 @@ TEST_P(WordFileErrorTest, NamesTheCause) {
     if (IsSkipped())
         return;
     try {
-        FilePtr file = openWordFile("L_n.txt", {});
+        ByteFile file = openWordFile("L_n.txt", {});
         WordTable table;
         std::uint16_t count = 0;
-        ReadWordFile(file.get(), table, count, {});
+        ReadWordFile(file, table, count, {});
         FAIL() << "no error";
     } catch (const GameError& e) {
         EXPECT_EQ(std::string(e.what()), GetParam().message);
@@ -340,10 +340,10 @@ TEST(WordFile, TheCurrentDirectoryWinsOverTheWordFolders) {
                                      (shipped.path() / "words").string()};
 
     auto firstWord = [&](char cls) {
-        FilePtr file = openWordFile(wordFileName('G', cls), folders);
+        ByteFile file = openWordFile(wordFileName('G', cls), folders);
         WordTable table;
         std::uint16_t count = 0;
-        ReadWordFile(file.get(), table, count, {});
+        ReadWordFile(file, table, count, {});
         return table[1];
     };
     EXPECT_EQ(firstWord('n'), "Local");

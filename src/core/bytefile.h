@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace quorble {
+
+// The error number of a file that is there but is no regular file (a FIFO, a socket, a
+// device): reading one could wait for ever or never end, so the game does not open it.
+constexpr int NotRegularFile = -1;
+
+// The player's message for a failed open or read with the given error number.
+std::string ioErrorMessage(int error);
+
+// A file opened for reading its bytes, and only a regular file: the open never waits
+// (a FIFO would block it until a writer came), and reading stops at the size the file had
+// when it was opened, so a file that keeps growing still ends. Closed when it goes.
+class ByteFile {
+public:
+    ByteFile() = default;
+    ~ByteFile();
+    ByteFile(ByteFile&& other) noexcept;
+    ByteFile& operator=(ByteFile&& other) noexcept;
+    ByteFile(const ByteFile&) = delete;
+    ByteFile& operator=(const ByteFile&) = delete;
+
+    // Opens `path`. Returns 0, or the error number of the failure (NotRegularFile for a
+    // file of another kind; a folder fails as EISDIR); the file is then not open.
+    int open(const std::string& path);
+    bool isOpen() const { return handle_ != -1; }
+
+    // Up to `size` bytes into `buffer`; 0 once the data is used up. Throws GameError
+    // with the player's message when reading fails.
+    std::size_t read(char* buffer, std::size_t size);
+
+private:
+    void close();
+
+    std::intptr_t handle_ = -1; // the system's descriptor or handle
+    std::uint64_t left_ = 0;    // bytes still to read of the size at opening
+};
+
+} // namespace quorble
