@@ -223,6 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Access denied"}, "waiting", "", 0, 0, ""}},
         BadInput{"too_many_open_files_then_carry_on",
                  [](Game& g) {
+                     SKIP_WITHOUT(FileLimit);
                      g.dir.write("L_n.txt", "Haus\n");
                      {
                          // The same press once in another game while descriptors are left:

@@ -4,8 +4,6 @@
 
 #ifdef _WIN32
 #include <windows.h>
-
-#include <cstdio>
 #else
 #include <fcntl.h>
 #include <pwd.h>
@@ -22,6 +20,9 @@ const char* whyUnsupported(SystemFeature feature) {
     case SystemFeature::SymbolicLinks:
         return "Windows makes symbolic links only for administrators or in developer mode, "
                "and Wine not at all: a player's word folder holds none";
+    case SystemFeature::FileLimit:
+        return "Windows has no limit of open files that a program can lower: a process may "
+               "hold millions of file handles, and word files are read through those";
     }
 #endif
     (void)feature;
@@ -41,17 +42,8 @@ std::optional<std::string> withFileUnreadable(const std::filesystem::path& path,
     return result;
 }
 
-void withNoFileLeftToOpen(const std::function<void()>& action) {
-    // The C runtime's table of streams is the limit a Windows program meets.
-    const int saved = _getmaxstdio();
-    ASSERT_NE(_setmaxstdio(32), -1);
-    std::vector<std::FILE*> held;
-    for (std::FILE* f; (f = std::fopen("NUL", "rb"));)
-        held.push_back(f);
-    action();
-    for (std::FILE* f : held)
-        std::fclose(f);
-    _setmaxstdio(saved);
+void withNoFileLeftToOpen(const std::function<void()>&) {
+    ADD_FAILURE() << whyUnsupported(SystemFeature::FileLimit);
 }
 
 #else

@@ -13,6 +13,7 @@
 
 enum class SystemFeature {
     SymbolicLinks, // a word file that is a link: dangling, or a loop
+    FileLimit,     // a limit of open files that a test can lower and fill
 };
 
 // Why this system cannot give a test `feature`; nullptr where it can.
@@ -35,5 +36,5 @@ std::optional<std::string> withFileUnreadable(const std::filesystem::path& path,
                                               const std::function<std::string()>& play);
 
 // Runs `action` while no further file can be opened: the limit of open files is lowered
-// and filled, then put back.
+// and filled, then put back. Needs FileLimit.
 void withNoFileLeftToOpen(const std::function<void()>& action);

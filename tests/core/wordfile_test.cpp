@@ -302,6 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
     RowName{});
 
 TEST(WordFile, TooManyOpenFiles) {
+    SKIP_WITHOUT(FileLimit);
     ScratchDir dir;
     dir.write("L_n.txt", "Haus\n");
     // The undefined-behaviour sanitizer checks the type behind a virtual call once and
