@@ -1,11 +1,10 @@
-// Loads large generated word files whose lines the length filter rejects, and compares the
-// time with `wc -l` on the same file in the same run. A rejected line should cost no more
-// than a scan for its line end, so the load should stay close to a tool that does nothing
-// but count line ends. Also reports the peak memory of a load in a fresh process, for a
-// 10 MB and a 100 MB file: reading is streamed through a fixed buffer, so it must not grow
+// What Start loads, timed: the twelve shipped word lists, as Start loads them, against the
+// floor of reading the same files' bytes into memory in the same process; and, as a guard
+// only, generated 10 MB and 100 MB files whose lines the filter rejects: the load must stay
+// linear in the file and under half a second for 100 MB, and its peak memory must not grow
 // with the file.
 //
-//   load_bench             run everything (files go to a temporary folder, removed after)
+//   load_bench             run everything (generated files go to a temporary folder)
 //   load_bench --load F MIN MAX
 //                          load F once with the filter MIN/MAX and print the word count
 //                          (the child the memory measurement runs)
@@ -13,7 +12,11 @@
 //                          write the 100 MB file of kind K (0 long lines, 1 short lines)
 //                          to F, to profile the load with
 
+#include "quorbleform.h"
 #include "wordfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <sched.h>
 #include <spawn.h>
@@ -39,7 +42,8 @@ using quorble::LengthFilter;
 namespace {
 
 constexpr int Repetitions = 9;
-constexpr double Target = 1.5;
+constexpr double ShippedTarget = 1.5; // load / floor
+constexpr double BigTargetMs = 500;   // the 100 MB file
 
 using Clock = std::chrono::steady_clock;
 
@@ -155,12 +159,6 @@ Child run(const std::vector<std::string>& args) {
     return child;
 }
 
-long long wcLines(const fs::path& path, double& ms) {
-    Child wc = run({"wc", "-l", path.string()});
-    ms = wc.ms;
-    return std::atoll(wc.output.c_str());
-}
-
 std::string self() {
     return fs::read_symlink("/proc/self/exe").string();
 }
@@ -180,7 +178,95 @@ fs::path makeTempFolder() {
     return pattern;
 }
 
-bool benchmark(const fs::path& folder, const Kind& kind) {
+// ---------------------------------------------------------------- the shipped lists
+
+// The floor: each file of the selection opened, its bytes read into memory, closed.
+std::size_t readBytes(const std::vector<std::string>& files) {
+    std::size_t total = 0;
+    for (const std::string& name : files) {
+        int fd = ::open(name.c_str(), O_RDONLY);
+        struct stat info {};
+        if (fd < 0 || ::fstat(fd, &info) != 0)
+            throw std::runtime_error("cannot read " + name);
+        std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+        for (std::size_t got = 0; got < bytes.size();) {
+            ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n <= 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        total += bytes.size();
+    }
+    return total;
+}
+
+// The median time of one call of `f`, in microseconds, over batches of calls.
+template <typename F> double perCallUs(F&& f) {
+    constexpr int Batches = 15, Calls = 200;
+    std::vector<double> us;
+    for (int b = 0; b < Batches; ++b) {
+        auto start = Clock::now();
+        for (int c = 0; c < Calls; ++c)
+            f();
+        us.push_back(msSince(start) * 1000 / Calls);
+    }
+    return median(us);
+}
+
+// Every selection of one language's lists in every accent mode, loaded as Start loads
+// them (the table, then the count of words the mode accepts), against the floor.
+bool shippedLists(const fs::path& words) {
+    fs::current_path(words);
+    std::printf("Shipped lists (%s), as Start loads them, against reading their bytes:\n",
+                words.c_str());
+    std::printf("  %-4s %-5s %-9s %6s %10s %10s %7s\n", "lang", "class", "mode", "words", "load us",
+                "floor us", "ratio");
+    const char* const modes[] = {"Enable", "Disable", "Transform"};
+    double loadSum = 0, floorSum = 0, worst = 0;
+    for (char language : {'E', 'F', 'G', 'L'}) {
+        for (const std::string classes : {"n", "v", "a", "nva"}) {
+            std::vector<std::string> files;
+            for (char c : classes)
+                files.push_back(quorble::wordFileName(language, c));
+            for (int mode = 0; mode < 3; ++mode) {
+                quorble::TQuorbleForm form;
+                form.FormCreate();
+                form.GameLanguage = language;
+                form.UseNouns = classes.find('n') != std::string::npos;
+                form.UseVerbs = classes.find('v') != std::string::npos;
+                form.UseAdjectives = classes.find('a') != std::string::npos;
+                form.AccentsEnable.Checked = mode == 0;
+                form.AccentsDisable.Checked = mode == 1;
+                form.AccentsTransform.Checked = mode == 2;
+                auto start = [&] {
+                    form.LoadWords();
+                    form.CountWordsLeft();
+                };
+                start(); // warm: the page cache holds the files for both sides
+                double loadUs = perCallUs(start);
+                double floorUs = perCallUs([&] { readBytes(files); });
+                double ratio = loadUs / floorUs;
+                worst = std::max(worst, ratio);
+                loadSum += loadUs;
+                floorSum += floorUs;
+                std::printf("  %-4c %-5s %-9s %6u %10.1f %10.1f %7.2f\n", language, classes.c_str(),
+                            modes[mode], static_cast<unsigned>(form.WordsLeft), loadUs, floorUs,
+                            ratio);
+            }
+        }
+    }
+    double total = loadSum / floorSum;
+    std::printf("  all 48: load %.1f us, floor %.1f us, ratio %.2f (worst %.2f); target at "
+                "most %.1f: %s\n",
+                loadSum, floorSum, total, worst, ShippedTarget,
+                worst <= ShippedTarget ? "met" : "NOT met");
+    return worst <= ShippedTarget;
+}
+
+// ---------------------------------------------------------------- the 100 MB guard
+
+bool bigFile(const fs::path& folder, const Kind& kind) {
     constexpr long long MB = 1000 * 1000;
     fs::path big = folder / "big.txt";
     fs::path small = folder / "small.txt";
@@ -192,29 +278,24 @@ bool benchmark(const fs::path& folder, const Kind& kind) {
                 "MaxLength %d\n",
                 kind.name, size, lines, kind.minLetters, kind.maxLetters, kind.filter.MinLength,
                 kind.filter.MaxLength);
-
-    // Warm-up: both read the file once, so the page cache holds it for every repetition.
-    double ms = 0;
-    if (wcLines(big, ms) != lines)
-        throw std::runtime_error("wc -l disagrees with the generator");
-    if (load(big, kind.filter) != 0)
+    if (load(big, kind.filter) != 0 || load(small, kind.filter) != 0)
         throw std::runtime_error("the filter took words: the file does not test rejection");
 
-    std::vector<double> wcMs, loadMs;
+    std::vector<double> bigMs, smallMs;
     for (int i = 0; i < Repetitions; ++i) {
-        wcLines(big, ms);
-        wcMs.push_back(ms);
         auto start = Clock::now();
+        load(small, kind.filter);
+        smallMs.push_back(msSince(start));
+        start = Clock::now();
         load(big, kind.filter);
-        loadMs.push_back(msSince(start));
+        bigMs.push_back(msSince(start));
     }
-    double wc = median(wcMs), game = median(loadMs), ratio = game / wc;
-    std::printf("  wc -l          %8.2f ms  (median of %d, %.0f MB/s)\n", wc, Repetitions,
-                size / wc * 1000);
-    std::printf("  game load      %8.2f ms  (median of %d, %.0f MB/s)\n", game, Repetitions,
-                size / game * 1000);
-    std::printf("  ratio game/wc  %8.2f     (target at most %.1f: %s)\n", ratio, Target,
-                ratio <= Target ? "met" : "NOT met");
+    double tSmall = median(smallMs), tBig = median(bigMs);
+    std::printf("  10 MB  %8.2f ms   100 MB %8.2f ms  (medians of %d, %.0f MB/s); "
+                "100 MB / 10 MB: %.2f (linear: about 10)\n",
+                tSmall, tBig, Repetitions, size / tBig * 1000, tBig / tSmall);
+    std::printf("  100 MB under %.0f ms: %s\n", BigTargetMs,
+                tBig < BigTargetMs ? "met" : "NOT met");
 
     fs::path empty = folder / "empty.txt";
     std::fclose(std::fopen(empty.c_str(), "wb"));
@@ -223,11 +304,11 @@ bool benchmark(const fs::path& folder, const Kind& kind) {
     long rss100 = peakKiB(big, kind.filter);
     std::printf("  peak memory of a load (ru_maxrss of a fresh process):\n"
                 "    empty file %6ld KiB, 10 MB file %6ld KiB, 100 MB file %6ld KiB "
-                "(100 MB - 10 MB: %+ld KiB)\n",
-                base, rss10, rss100, rss100 - rss10);
+                "(100 MB - empty: %+ld KiB)\n",
+                base, rss10, rss100, rss100 - base);
     fs::remove(big);
     fs::remove(small);
-    return ratio <= Target;
+    return tBig < BigTargetMs;
 }
 
 } // namespace
@@ -251,28 +332,17 @@ int main(int argc, char** argv) {
                         kind.filter.MaxLength);
             return 0;
         }
-        // Both contenders run on one CPU, one after the other: no migrations between
-        // caches in the middle of a measurement.
+        // Both sides run on one CPU, one after the other: no migrations between caches in
+        // the middle of a measurement.
         cpu_set_t cpu;
         CPU_ZERO(&cpu);
         CPU_SET(sched_getcpu(), &cpu);
         sched_setaffinity(0, sizeof cpu, &cpu);
 
-        double ms = 0;
+        bool met = shippedLists(QUORBLE_SOURCE_WORDS);
         fs::path folder = makeTempFolder();
-        fs::path empty = folder / "empty.txt";
-        std::fclose(std::fopen(empty.c_str(), "wb"));
-        std::vector<double> startMs;
-        for (int i = 0; i < Repetitions; ++i) {
-            wcLines(empty, ms);
-            startMs.push_back(ms);
-        }
-        std::printf("wc -l on an empty file (its start-up, included in its times): %.2f ms\n",
-                    median(startMs));
-
-        bool met = true;
         for (const Kind& kind : kinds)
-            met = benchmark(folder, kind) && met;
+            met = bigFile(folder, kind) && met;
         fs::remove_all(folder);
         return met ? 0 : 1;
     } catch (const std::exception& e) {

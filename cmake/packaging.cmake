@@ -39,7 +39,55 @@ else()
   install(FILES "${_quorble_data}/icons/quorble.svg"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
           RENAME "${QUORBLE_APP_ID}.svg")
+
+  # The manual page and the changelog, compressed as Debian keeps them (-n: no name or time
+  # stamp inside, so the same sources give the same bytes); the copyright in Debian's
+  # machine-readable form.
+  set(_quorble_gz_dir "${CMAKE_CURRENT_BINARY_DIR}/compressed")
+  set(_quorble_gz "")
+  foreach(source quorble.6 debian/changelog)
+    get_filename_component(name "${source}" NAME)
+    set(out "${_quorble_gz_dir}/${name}.gz")
+    add_custom_command(OUTPUT "${out}"
+                       COMMAND ${CMAKE_COMMAND} -E make_directory "${_quorble_gz_dir}"
+                       COMMAND sh -c "gzip -9n < \"$1\" > \"$2\"" sh "${_quorble_data}/${source}" "${out}"
+                       DEPENDS "${_quorble_data}/${source}" VERBATIM)
+    list(APPEND _quorble_gz "${out}")
+  endforeach()
+  add_custom_target(quorble_compressed_docs ALL DEPENDS ${_quorble_gz})
+  install(FILES "${_quorble_gz_dir}/quorble.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+  install(FILES "${_quorble_gz_dir}/changelog.gz" "${_quorble_data}/debian/copyright"
+          DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+  install(FILES "${_quorble_data}/debian/lintian-overrides"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME quorble)
+
+  # A stripped program also loses the compilers' version notes, as Debian's own packages do.
+  if(CMAKE_OBJCOPY)
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/quorble\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+      endif()")
+  endif()
 endif()
+
+# The changelog's newest entry, the manual page's title line and the newest AppStream release
+# name the version being built: a release that forgets one of them stops here. Each check is
+# a file, the first line to look at, and what that line must say.
+string(REPLACE "." "\\." _quorble_version_re "${PROJECT_VERSION}")
+foreach(check "debian/changelog|^quorble |^quorble \\(${_quorble_version_re}\\) "
+              "quorble.6|^\\.TH |\"Quorble ${_quorble_version_re}\""
+              "${QUORBLE_APP_ID}.metainfo.xml|<release |<release version=\"${_quorble_version_re}\"")
+  string(REPLACE "|" ";" check "${check}")
+  list(GET check 0 file)
+  list(GET check 1 first)
+  list(GET check 2 wanted)
+  file(STRINGS "${_quorble_data}/${file}" line REGEX "${first}" LIMIT_COUNT 1)
+  if(NOT line MATCHES "${wanted}")
+    message(FATAL_ERROR "data/${file} has '${line}', which does not name version ${PROJECT_VERSION}")
+  endif()
+endforeach()
 
 # CPack: `cpack -G DEB` in the build tree builds quorble_<version>_<arch>.deb.
 set(CPACK_PACKAGE_NAME "quorble")
@@ -65,7 +113,10 @@ endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUORBLE_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_SECTION "games")
+# A game for families and classrooms, in /usr/bin like any program: one layout for every
+# prefix, so the menu entry's Exec and the word look-up beside the program are the same for
+# `cmake --install` and the package. Debian's section games would want it in /usr/games.
+set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CPACK_PACKAGE_HOMEPAGE_URL}")
 # dpkg-shlibdeps reads the libraries the program links (Qt 6, the C++ run-time, libc) and writes

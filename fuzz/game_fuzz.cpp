@@ -7,6 +7,9 @@
 #include "errors.h"
 #include "letters.h"
 #include "quorbleform.h"
+#include "stage.h"
+
+#include "check.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -24,13 +27,6 @@
 using namespace quorble;
 
 namespace {
-
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "game invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 void writeFile(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
@@ -60,42 +56,20 @@ void writeWordFiles() {
     // G_a.txt is written by the player's actions below and removed before each run.
 }
 
-bool optionsEnabled(const TQuorbleForm& f, bool& same) {
-    const Control* options[] = {&f.Language1,  &f.Language2,     &f.Language3,
-                                &f.Language4,  &f.WordClass1,    &f.WordClass2,
-                                &f.WordClass3, &f.WordLengthMin, &f.WordLengthMax};
-    same = true;
-    for (const Control* c : options)
-        same = same && c->Enabled == options[0]->Enabled.get();
-    return options[0]->Enabled;
-}
-
-enum class Row { Waiting, WordOpen, AnswerTyped, WordSolved };
-
-// The rows of the state table, by button captions and enabled states, the options and
-// whether typed characters are guesses. "Nothing found" and "exhausted" share their
-// captions and states with "waiting" or "word solved".
-Row stateRow(const TQuorbleForm& f) {
-    bool same = false;
-    const bool options = optionsEnabled(f, same);
-    check(same, "the option controls are enabled together");
-    const std::string& start = f.ButtonStart.Caption;
-    const std::string& solve = f.ButtonSolve.Caption;
-    const bool startOn = f.ButtonStart.Enabled;
-    const bool solveOn = f.ButtonSolve.Enabled;
-    const bool guessing = f.GuessingActive;
-    if (start == "Start" && startOn && solve == "Solve" && !solveOn && options && !guessing)
-        return Row::Waiting;
-    if (start == "Next" && !startOn && solve == "Solve" && solveOn && !options && guessing)
-        return Row::WordOpen;
-    if (start == "Next" && !startOn && solve == "Check" && solveOn && !options && !guessing)
-        return Row::AnswerTyped;
-    if (start == "Next" && startOn && solve == "Solve" && !solveOn && !options && !guessing)
-        return Row::WordSolved;
-    std::fprintf(stderr, "start %s/%d solve %s/%d options %d guessing %d\n", start.c_str(), startOn,
-                 solve.c_str(), solveOn, options, guessing);
-    check(false, "the controls match a row of the state table");
-    return Row::Waiting;
+// The stage of play the window is in, which must be one of the permitted ones.
+Stage stage(const TQuorbleForm& f) {
+    const std::optional<Stage> now = stageOf(f);
+    if (!now) {
+        bool optionsAlike = true;
+        for (const Control* option : f.optionControls())
+            optionsAlike = optionsAlike && option->Enabled == f.Language1.Enabled.get();
+        std::fprintf(stderr, "start %s/%d solve %s/%d options %d (alike %d) guessing %d\n",
+                     f.ButtonStart.Caption.get().c_str(), f.ButtonStart.Enabled.get(),
+                     f.ButtonSolve.Caption.get().c_str(), f.ButtonSolve.Enabled.get(),
+                     f.Language1.Enabled.get(), optionsAlike, f.GuessingActive);
+        check(false, "the window is in a permitted stage of play");
+    }
+    return *now;
 }
 
 std::size_t acceptableEntries(const TQuorbleForm& f) {
@@ -139,7 +113,7 @@ void checkLetters(const std::string& list) {
 }
 
 void checkGame(const TQuorbleForm& f, bool countStale) {
-    const Row row = stateRow(f);
+    const Stage row = stage(f);
     check(f.MinLength >= 0 && f.MinLength <= 99 && f.MaxLength >= 0 && f.MaxLength <= 99,
           "lengths from 0 to 99");
     check(f.WordCount <= WordListSize, "WordCount within the table");
@@ -162,12 +136,12 @@ void checkGame(const TQuorbleForm& f, bool countStale) {
     // A failed load keeps the old counts over entries it has partly overwritten, and Reset
     // puts the accent mode back without a recount; the next Start reloads before any draw,
     // so only then may the count be off.
-    if (!countStale || row != Row::Waiting)
+    if (!countStale || row != Stage::Waiting)
         check(f.WordsLeft == acceptableEntries(f), "WordsLeft counts the entries a draw accepts");
 
     checkMask(f);
     checkLetters(f.Letters.Text);
-    if (row == Row::WordOpen) {
+    if (row == Stage::WordOpen) {
         check(f.WordToGuess.Text == f.MaskedWord, "the field shows the mask");
         check(f.WordToGuess.ReadOnly, "the field is read-only while guessing");
         check(f.Attempts.Text == std::to_string(f.AttemptCount), "attempts shown");
@@ -214,9 +188,8 @@ std::string typedChar(FuzzedDataProvider& in) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char dir[] = "/tmp/quorble-fuzz-game-XXXXXX";
-    check(mkdtemp(dir) != nullptr, "scratch folder made");
-    check(chdir(dir) == 0, "scratch folder entered");
+    const std::string dir = scratchFolder("game");
+    check(chdir(dir.c_str()) == 0, "scratch folder entered");
     writeWordFiles();
     return 0;
 }
@@ -228,6 +201,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form.FormCreate();
     form.Randomize(in.ConsumeIntegral<std::uint32_t>());
     bool countStale = false;
+    // Whether the action pressed Start or Next, which may have loaded the word files.
+    bool startPressed = false;
+    form.ButtonStart.OnClick = [&startPressed, inner = form.ButtonStart.OnClick] {
+        startPressed = true;
+        inner();
+    };
     // QUORBLE_FUZZ_TRACE=1 prints each action and the state after it, to replay a finding.
     static const bool trace = std::getenv("QUORBLE_FUZZ_TRACE") != nullptr;
     checkGame(form, countStale);
@@ -246,21 +225,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (in.remaining_bytes() > 0) {
         const auto action = in.ConsumeIntegral<std::uint8_t>();
         const auto arg = in.ConsumeIntegral<std::uint8_t>();
-        bool loads = false; // the action may have started a load of the word files
+        startPressed = false;
         try {
             switch (action % 10) {
-            case 0: // click a control: an option, a field, a button
-                loads = anywhere[arg % 14] == &form.ButtonStart;
-                form.click(*anywhere[arg % 14]);
+            case 0: { // the mouse on a control: an option, a field, a button
+                Control& target = *anywhere[arg % 14];
+                const int half = arg / 14 % 4; // mostly whole clicks; a press or release alone
+                if (half != 2)
+                    form.mouseDown(target);
+                if (half != 1)
+                    form.mouseUp(target);
                 break;
+            }
             case 1:
             case 2: // type a character, as a guess or into the focused control
                 form.typeChar(typedChar(in));
                 break;
-            case 3: // a key on the focused control; Space and Enter press a button
-                loads = form.focused() == &form.ButtonStart && arg % 6 < 2;
-                form.pressKey(keys[arg % 6]);
+            case 3: { // a key on the focused control; Space and Enter press a button
+                const Key key = keys[arg % 6];
+                const int half = arg / 6 % 4; // mostly whole presses; going down or up alone
+                if (half != 2)
+                    form.holdKey(key);
+                if (half != 1)
+                    form.keyUp(key);
                 break;
+            }
             case 4: { // a menu item
                 MenuItem& item = *menu[arg % 7];
                 const bool modeChange = arg % 7 >= 4 && !item.Checked;
@@ -276,7 +265,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 form.click(field);
                 if (field.Enabled)
                     field.Text = in.ConsumeRandomLengthString(3);
-                loads = form.focused() == &form.ButtonStart;
                 form.pressKey(Key::Enter);
                 break;
             }
@@ -304,11 +292,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 writeFile("G_a.txt", in.ConsumeRandomLengthString(40));
                 break;
             case 9: // press Start or Next, the most common move
-                loads = true;
                 form.click(form.ButtonStart);
                 break;
             }
-            if (loads)
+            if (startPressed)
                 countStale = false;
         } catch (const GameError& e) {
             const std::string message = e.what();
@@ -317,7 +304,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(!message.empty(), "an error has a message");
             const bool lengthRefused = message.find("invalid integer") != std::string::npos ||
                                        message.find("not a word length") != std::string::npos;
-            if (loads && !lengthRefused)
+            if (startPressed && !lengthRefused)
                 countStale = true;
         }
         if (trace)

@@ -3,6 +3,8 @@
 // read past the end of the word. The word lives in a buffer of exactly its size, so
 // AddressSanitizer reports any read beyond it.
 
+#include "check.h"
+
 #include "accents.h"
 #include "letters.h"
 #include "quorbleform.h"
@@ -19,13 +21,6 @@
 using namespace quorble;
 
 namespace {
-
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "letter model invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 std::size_t expectedWidth(unsigned char lead) {
     if (lead >= 0xF0)

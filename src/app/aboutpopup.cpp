@@ -66,13 +66,11 @@ AboutPopup::AboutPopup(PopupNotifier& model, GameGuard& guard, QWidget* parent)
     connect(closeButton_, &QToolButton::clicked, this,
             [this] { guard_.run([this] { model_.Visible = false; }); });
 
-    model_.Changed = [this] { showModelVisibility(); };
+    changed_ = model_.Changed.add([this] { showModelVisibility(); });
     showModelVisibility();
 }
 
-AboutPopup::~AboutPopup() {
-    model_.Changed = nullptr;
-}
+AboutPopup::~AboutPopup() = default;
 
 void AboutPopup::showModelVisibility() {
     if (model_.Visible) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hooks.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -33,6 +35,7 @@ private:
     void showModelVisibility();
 
     PopupNotifier& model_;
+    Hook changed_; // unhooks itself with the popup
     GameGuard& guard_;
     QLabel* title_;
     QLabel* text_;

@@ -51,7 +51,7 @@ const Label* labelOf(const TQuorbleForm& form, const Edit& field) {
 }
 
 QString wordDescription(const TQuorbleForm& form) {
-    const std::optional<std::size_t> hidden = form.HiddenLetters();
+    const std::optional<std::size_t> hidden = form.hiddenInWordField();
     if (!hidden)
         return {};
     if (*hidden == 0)

@@ -5,6 +5,7 @@
 #include "helpwindow.h"
 #include "identity.h"
 #include "mainwindow.h"
+#include "wordfolders.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -44,10 +45,7 @@ Application::Application() : guard_([this](std::exception_ptr failure) { report(
     }
     QObject::connect(window_.get(), &MainWindow::closed, [] { QCoreApplication::exit(0); });
     form_.OnClose = [this] { guard_.callQt([this] { window_->close(); }); };
-    form_.WordFolders = {
-        (QCoreApplication::applicationDirPath() + QStringLiteral("/words")).toStdString(),
-        QUORBLE_WORDS_DIR,
-    };
+    form_.WordFolders = wordFolders();
 
     guard_.run([this] { form_.FormCreate(); }); // a failure here is shown; start-up goes on
 

@@ -1,18 +1,14 @@
 #include "buttons.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 namespace quorble::ui {
 
 namespace {
 
-bool isEnter(const QKeyEvent* event) {
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
-void run(const std::function<void()>& hook) {
-    if (hook)
-        hook();
+ClickedBy by(bool releasing) {
+    return releasing ? ClickedBy::MouseRelease : ClickedBy::Other;
 }
 
 } // namespace
@@ -21,44 +17,17 @@ PushButton::PushButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
     // Dead-key characters arrive as input-method events, and only where this is set.
     setAttribute(Qt::WA_InputMethodEnabled);
+    connect(this, &QPushButton::clicked, this, [this] { emit clickedByPlayer(by(releasing_)); });
 }
 
-void PushButton::keyPressEvent(QKeyEvent* event) {
-    if (isEnter(event)) {
-        if (!event->isAutoRepeat()) {
-            enterDown_ = true;
-            setDown(true);
-        }
-        event->accept();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
-}
-
-void PushButton::keyReleaseEvent(QKeyEvent* event) {
-    if (isEnter(event)) {
-        event->accept();
-        if (event->isAutoRepeat() || !enterDown_)
-            return;
-        enterDown_ = false;
-        setDown(false);
-        click();
-        return;
-    }
-    QPushButton::keyReleaseEvent(event);
+void PushButton::mouseReleaseEvent(QMouseEvent* event) {
+    QScopedValueRollback<bool> releasing(releasing_, true);
+    QPushButton::mouseReleaseEvent(event);
 }
 
 void PushButton::focusInEvent(QFocusEvent* event) {
     QPushButton::focusInEvent(event);
-    run(afterFocusIn);
-}
-
-void PushButton::focusOutEvent(QFocusEvent* event) {
-    if (enterDown_) {
-        enterDown_ = false;
-        setDown(false);
-    }
-    QPushButton::focusOutEvent(event);
+    emit focusedIn();
 }
 
 CheckBoxWidget::CheckBoxWidget(QWidget* parent) : QCheckBox(parent) {
@@ -66,12 +35,17 @@ CheckBoxWidget::CheckBoxWidget(QWidget* parent) : QCheckBox(parent) {
 }
 
 void CheckBoxWidget::nextCheckState() {
-    run(toggledByPlayer);
+    emit clickedByPlayer(by(releasing_));
+}
+
+void CheckBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
+    QScopedValueRollback<bool> releasing(releasing_, true);
+    QCheckBox::mouseReleaseEvent(event);
 }
 
 void CheckBoxWidget::focusInEvent(QFocusEvent* event) {
     QCheckBox::focusInEvent(event);
-    run(afterFocusIn);
+    emit focusedIn();
 }
 
 RadioButtonWidget::RadioButtonWidget(QWidget* parent) : QRadioButton(parent) {
@@ -88,13 +62,18 @@ void RadioButtonWidget::showChecked(bool checked) {
 }
 
 void RadioButtonWidget::nextCheckState() {
-    run(toggledByPlayer);
+    emit clickedByPlayer(by(releasing_));
+}
+
+void RadioButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
+    QScopedValueRollback<bool> releasing(releasing_, true);
+    QRadioButton::mouseReleaseEvent(event);
 }
 
 void RadioButtonWidget::focusInEvent(QFocusEvent* event) {
     // Qt's handler makes the focused radio button a tab stop and the others not.
     QRadioButton::focusInEvent(event);
-    run(afterFocusIn);
+    emit focusedIn();
 }
 
 } // namespace quorble::ui

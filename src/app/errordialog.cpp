@@ -7,21 +7,8 @@
 
 namespace quorble::ui {
 
-namespace {
-
-ErrorDialog::Answerer& answerer() {
-    static ErrorDialog::Answerer instance;
-    return instance;
-}
-
-} // namespace
-
 QString ErrorDialog::caption() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
-
-void ErrorDialog::setAnswerer(Answerer a) {
-    answerer() = std::move(a);
 }
 
 ErrorChoice ErrorDialog::ask(QWidget* parent, const QString& message, const QString& detail) {
@@ -38,12 +25,7 @@ ErrorChoice ErrorDialog::ask(QWidget* parent, const QString& message, const QStr
     box.setDefaultButton(carryOn);
     box.setEscapeButton(carryOn);
 
-    if (answerer()) {
-        if (QAbstractButton* pressed = answerer()(box))
-            pressed->click();
-    } else {
-        box.exec();
-    }
+    box.exec();
     return box.clickedButton() == end ? ErrorChoice::EndProgram : ErrorChoice::Continue;
 }
 

@@ -2,10 +2,6 @@
 
 #include <QString>
 
-#include <functional>
-
-class QAbstractButton;
-class QMessageBox;
 class QWidget;
 
 namespace quorble::ui {
@@ -22,12 +18,6 @@ public:
 
     // The caption: the executable's file name without folder and extension.
     static QString caption();
-
-    // Lets a test answer in the player's place without a modal loop: the function gets the
-    // box as it would be shown and returns the button to press (nullptr closes the box).
-    // An empty function brings the real dialog back.
-    using Answerer = std::function<QAbstractButton*(QMessageBox&)>;
-    static void setAnswerer(Answerer answerer);
 };
 
 } // namespace quorble::ui

@@ -3,10 +3,15 @@
 #include "buttons.h"
 #include "guard.h"
 #include "helpform.h"
+#include "keyboard.h"
+#include "screenfit.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QWindow>
 
 namespace quorble::ui {
 
@@ -24,6 +29,18 @@ QFont helpFont(int pixelHeight) {
 
 void place(QWidget* widget, const Layout& at) {
     widget->setGeometry(at.Left, at.Top, at.Width, at.Height);
+}
+
+// The window manager's frame around a window not yet shown is not known; the frame of
+// another window of the program already on screen stands in for it.
+QMargins frameMarginsOf(const QWidget& window) {
+    if (window.windowHandle() && !window.windowHandle()->frameMargins().isNull())
+        return window.windowHandle()->frameMargins();
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != &window && other->isVisible() && other->windowHandle() &&
+            !other->windowHandle()->frameMargins().isNull())
+            return other->windowHandle()->frameMargins();
+    return {};
 }
 
 } // namespace
@@ -60,7 +77,12 @@ HelpWindow::HelpWindow(THelpForm& model, GameGuard& guard, QWidget* parent)
     connect(closeButton_, &QPushButton::clicked, this,
             [this] { guard_.run([this] { model_.ButtonCloseClick(); }); });
 
-    model_.Visible.onChanged([this] { showModelVisibility(); });
+    visible_ = model_.Visible.onChanged([this] { showModelVisibility(); });
+    // The keys are the model's, as in the main window: Tab, and Space or Enter on Close.
+    new Keyboard(*this, model_, guard_);
+    focus_ = model_.FocusChanged.add([this] { showModelFocus(); });
+    helpText_->installEventFilter(this);
+    closeButton_->installEventFilter(this);
     model_.OnActivate = [this] {
         raise();
         activateWindow();
@@ -70,12 +92,50 @@ HelpWindow::HelpWindow(THelpForm& model, GameGuard& guard, QWidget* parent)
 
 HelpWindow::~HelpWindow() {
     // The model outlives its view only at shutdown; leave it no hooks into a dead widget.
-    model_.Visible.onChanged(nullptr);
     model_.OnActivate = nullptr;
 }
 
 void HelpWindow::showModelVisibility() {
+    if (model_.Visible && !placed_) {
+        fitToScreen();
+        placed_ = true;
+    }
     setVisible(model_.Visible);
+}
+
+void HelpWindow::fitToScreen() {
+    const QPoint designedAt(model_.Left, model_.Top);
+    QScreen* screen = QGuiApplication::screenAt(designedAt);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = frameMarginsOf(*this);
+    const QSize client(model_.ClientWidth, model_.ClientHeight);
+    const QRect designed(designedAt, client.grownBy(frame));
+    const QRect fitted = fitFrame(designed, screen->availableGeometry());
+    if (fitted == designed)
+        return;
+    resize(fitted.size().shrunkBy(frame));
+    move(fitted.topLeft());
+}
+
+void HelpWindow::showModelFocus() {
+    if (model_.focused() == &model_.HelpText)
+        helpText_->setFocus(Qt::OtherFocusReason);
+    else if (model_.focused() == &model_.ButtonClose)
+        closeButton_->setFocus(Qt::OtherFocusReason);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        Control* control = watched == helpText_      ? static_cast<Control*>(&model_.HelpText)
+                           : watched == closeButton_ ? &model_.ButtonClose
+                                                     : nullptr;
+        if (control)
+            guard_.run([this, control] { model_.focus(control); });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void HelpWindow::closeEvent(QCloseEvent* event) {

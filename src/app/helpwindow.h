@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hooks.h"
+
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -27,14 +29,22 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showModelVisibility();
+    // Shown the first time where designed, unless that runs off the screen: then moved
+    // (and only on a screen smaller than the window, shrunk) so its frame fits.
+    void fitToScreen();
+    void showModelFocus();
 
     THelpForm& model_;
+    Hook visible_; // unhooks itself with the window
+    Hook focus_;
     GameGuard& guard_;
     QPlainTextEdit* helpText_;
     PushButton* closeButton_;
+    bool placed_ = false; // after the first showing it keeps whatever place it has
 };
 
 } // namespace quorble::ui

@@ -4,7 +4,7 @@
 #include "accessibility.h"
 #include "buttons.h"
 #include "guard.h"
-#include "keypreview.h"
+#include "keyboard.h"
 #include "sync.h"
 
 #include <QAction>
@@ -14,27 +14,114 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpressionValidator>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QValidator>
 
 namespace quorble::ui {
 
 namespace {
 
-// Marks the time a model change is being shown, so widget signals it causes are not
-// taken for the player's input.
-class Showing {
+// Lets the player's edits through only as far as the model's field accepts them.
+class EditValidator : public QValidator {
 public:
-    explicit Showing(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-    ~Showing() { flag_ = was_; }
-    Showing(const Showing&) = delete;
-    Showing& operator=(const Showing&) = delete;
+    EditValidator(const Edit& edit, QObject* parent) : QValidator(parent), edit_(edit) {}
+    State validate(QString& input, int&) const override {
+        return edit_.accepts(input.toStdString()) ? Acceptable : Invalid;
+    }
 
 private:
-    bool& flag_;
-    bool was_;
+    const Edit& edit_;
 };
 
+// The one place that tells the kinds of control apart: `f` gets the control as its own kind.
+template <typename F> void withKind(Control& control, F&& f) {
+    if (auto* radio = dynamic_cast<RadioButton*>(&control))
+        f(*radio);
+    else if (auto* box = dynamic_cast<CheckBox*>(&control))
+        f(*box);
+    else if (auto* button = dynamic_cast<Button*>(&control))
+        f(*button);
+    else if (auto* edit = dynamic_cast<Edit*>(&control))
+        f(*edit);
+    else if (auto* label = dynamic_cast<Label*>(&control))
+        f(*label);
+}
+
 } // namespace
+
+// How each kind of control is bound to its widget: the widget built for it, with the
+// player's input on it handed to the model, and how the widget shows the control.
+// Push buttons, check boxes and radio buttons: their clicks go to the model.
+template <typename Kind, typename W> struct ButtonBinding {
+    using Widget = W;
+    static QWidget* placedIn(QWidget* client, QWidget*) { return client; }
+    static Widget* build(MainWindow& window, Kind& control, QWidget* parent) {
+        auto* w = new Widget(parent);
+        window.takeClicks(*w, control);
+        showFont(*w, control, control.Design.FontBold);
+        return w;
+    }
+};
+
+template <> struct Binding<RadioButton> : ButtonBinding<RadioButton, RadioButtonWidget> {
+    // Qt keeps auto-exclusive radio buttons exclusive per parent: the group has its own.
+    static QWidget* placedIn(QWidget*, QWidget* radioGroup) { return radioGroup; }
+    static Widget* build(MainWindow& window, RadioButton& radio, QWidget* parent) {
+        Widget* w = ButtonBinding::build(window, radio, parent);
+        w->setAutoExclusive(true);
+        return w;
+    }
+    static void show(Widget& w, const RadioButton& radio) { showRadioButton(w, radio); }
+};
+
+template <> struct Binding<CheckBox> : ButtonBinding<CheckBox, CheckBoxWidget> {
+    static void show(Widget& w, const CheckBox& box) { showCheckBox(w, box); }
+};
+
+template <> struct Binding<Button> : ButtonBinding<Button, PushButton> {
+    static void show(Widget& w, const Button& button) { showButton(w, button); }
+};
+
+template <> struct Binding<Edit> {
+    using Widget = QLineEdit;
+    static QWidget* placedIn(QWidget* client, QWidget*) { return client; }
+    static Widget* build(MainWindow& window, Edit& edit, QWidget* parent) {
+        auto* w = new Widget(parent);
+        w->setAlignment((edit.Alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) |
+                        Qt::AlignVCenter);
+        if (edit.MaxLength > 0)
+            w->setMaxLength(edit.MaxLength);
+        // What the player may type is the model's to say; the empty field is accepted, so
+        // the game can refuse it itself.
+        if (edit.NumbersOnly)
+            w->setValidator(new EditValidator(edit, w));
+        QObject::connect(w, &QLineEdit::textEdited, &window, [&window, &edit](const QString& text) {
+            window.fromPlayer([&edit, &text] { edit.Text = text.toStdString(); });
+        });
+        return w;
+    }
+    static void show(Widget& w, const Edit& edit) { showEdit(w, edit); }
+};
+
+template <> struct Binding<Label> {
+    using Widget = QLabel;
+    static QWidget* placedIn(QWidget* client, QWidget*) { return client; }
+    static Widget* build(MainWindow&, Label& label, QWidget* parent) {
+        auto* w = new Widget(parent);
+        w->setTextFormat(Qt::PlainText);
+        showFont(*w, label, label.Design.FontBold);
+        return w;
+    }
+    static void show(Widget& w, const Label& label) { showLabel(w, label); }
+};
+
+// A button's clicks go to the model; Qt's focus handling is put right after it.
+template <typename W> void MainWindow::takeClicks(W& widget, Control& control) {
+    connect(&widget, &W::clickedByPlayer, this,
+            [this, &control](ClickedBy by) { playerClicked(control, by); });
+    connect(&widget, &W::focusedIn, this, [this] { showFocusPolicies(); });
+}
 
 MainWindow::MainWindow(TQuorbleForm& form, GameGuard& guard) : form_(form), guard_(guard) {
     setWindowTitle(QString::fromStdString(form_.Caption));
@@ -42,9 +129,9 @@ MainWindow::MainWindow(TQuorbleForm& form, GameGuard& guard) : form_(form), guar
     for (MenuItem* item : form_.MainMenu1)
         buildMenu(*item, nullptr);
     buildControls();
-    new KeyPreview(*this, form_, guard_);
+    new Keyboard(*this, form_, guard_);
     new AboutPopup(form_.AboutNotifier, guard_, this);
-    form_.FocusChanged = [this] { showFocus(); };
+    hooks_.push_back(form_.FocusChanged.add([this] { showFocus(); }));
     form_.Active = isActiveWindow();
 
     // The client area below the menu bar has the designed size; the frame sits where designed.
@@ -53,21 +140,11 @@ MainWindow::MainWindow(TQuorbleForm& form, GameGuard& guard) : form_(form), guar
 }
 
 MainWindow::~MainWindow() {
-    // The model outlives this window: nothing of it may call back into a window going away.
-    form_.FocusChanged = nullptr;
-    for (Control* control : form_.controls())
-        control->Changed = nullptr;
-    for (auto& [item, action] : actions_)
-        const_cast<MenuItem*>(item)->Changed = nullptr;
+    // The model's hooks go with hooks_; the widgets go after this window's members, and
+    // nothing of theirs may reach this window on the way.
     for (auto& [control, widget] : widgets_) {
         widget->removeEventFilter(this);
         widget->disconnect(this);
-        if (auto* button = qobject_cast<PushButton*>(widget))
-            button->afterFocusIn = nullptr;
-        if (auto* box = qobject_cast<CheckBoxWidget*>(widget))
-            box->afterFocusIn = box->toggledByPlayer = nullptr;
-        if (auto* radio = qobject_cast<RadioButtonWidget*>(widget))
-            radio->afterFocusIn = radio->toggledByPlayer = nullptr;
     }
 }
 
@@ -99,6 +176,7 @@ void MainWindow::buildControls() {
     auto* radioParent = new QWidget(client);
     radioParent->setGeometry(groupArea);
 
+    // Qt's focus chain in tab order: the arrow keys on buttons follow it.
     QWidget* previous = nullptr;
     for (Control* control : form_.controls()) {
         QWidget* widget = buildControl(*control, radioParent);
@@ -110,58 +188,23 @@ void MainWindow::buildControls() {
     }
     // A screen reader names the language buttons' group and each field after its label.
     radioParent->setAccessibleName(spokenName(form_, form_.Label1));
-    for (Control* control : form_.controls())
-        if (auto* field = dynamic_cast<Edit*>(control))
-            if (const Label* label = labelOf(form_, *field))
-                static_cast<QLabel*>(widgetFor(*label))->setBuddy(widgetFor(*field));
+    for (Edit* field : {&form_.WordLengthMin, &form_.WordLengthMax, &form_.WordToGuess,
+                        &form_.Attempts, &form_.Letters})
+        if (const Label* label = labelOf(form_, *field))
+            static_cast<QLabel*>(widgetFor(*label))->setBuddy(widgetFor(*field));
     // Captions may have grown to fit their text.
     radioParent->resize(
         radioParent->childrenRect().united(QRect(QPoint(), groupArea.size())).size());
 }
 
 QWidget* MainWindow::buildControl(Control& control, QWidget* radioParent) {
-    QWidget* client = centralWidget();
-    QPoint origin;
     QWidget* widget = nullptr;
-    if (auto* radio = dynamic_cast<RadioButton*>(&control)) {
-        auto* w = new RadioButtonWidget(radioParent);
-        w->setAutoExclusive(true);
-        w->toggledByPlayer = [this, radio] { fromPlayer([radio] { radio->Checked = true; }); };
-        w->afterFocusIn = [this] { showFocusPolicies(); };
-        origin = radioParent->pos();
-        widget = w;
-    } else if (auto* box = dynamic_cast<CheckBox*>(&control)) {
-        auto* w = new CheckBoxWidget(client);
-        w->toggledByPlayer = [this, box] { fromPlayer([box] { box->Checked = !box->Checked; }); };
-        w->afterFocusIn = [this] { showFocusPolicies(); };
-        widget = w;
-    } else if (auto* button = dynamic_cast<Button*>(&control)) {
-        auto* w = new PushButton(client);
-        connect(w, &QPushButton::clicked, this,
-                [this, button] { fromPlayer([button] { button->Click(); }); });
-        w->afterFocusIn = [this] { showFocusPolicies(); };
-        widget = w;
-    } else if (auto* edit = dynamic_cast<Edit*>(&control)) {
-        auto* w = new QLineEdit(client);
-        w->setAlignment((edit->Alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) |
-                        Qt::AlignVCenter);
-        if (edit->MaxLength > 0)
-            w->setMaxLength(edit->MaxLength);
-        // Digits only; the empty field is accepted, so the game can refuse it itself.
-        if (edit->NumbersOnly)
-            w->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), w));
-        connect(w, &QLineEdit::textEdited, this, [this, edit](const QString& text) {
-            fromPlayer([edit, &text] { edit->Text = text.toStdString(); });
-        });
-        widget = w;
-    } else {
-        auto* w = new QLabel(client);
-        w->setTextFormat(Qt::PlainText);
-        widget = w;
-    }
-    showGeometry(*widget, control, origin);
-    if (!dynamic_cast<Edit*>(&control))
-        showFont(*widget, control, control.Design.FontBold);
+    withKind(control, [&](auto& c) {
+        using B = Binding<std::remove_reference_t<decltype(c)>>;
+        widget = B::build(*this, c, B::placedIn(centralWidget(), radioParent));
+        QWidget* parent = widget->parentWidget();
+        showGeometry(*widget, control, parent == centralWidget() ? QPoint() : parent->pos());
+    });
     bind(control, *widget);
     return widget;
 }
@@ -170,7 +213,7 @@ void MainWindow::bind(Control& control, QWidget& widget) {
     widgets_[&control] = &widget;
     controls_[&widget] = &control;
     widget.installEventFilter(this);
-    control.Changed = [this, &control] { showControl(control); };
+    hooks_.push_back(control.Changed.add([this, &control] { showControl(control); }));
     showControl(control);
 }
 
@@ -183,31 +226,26 @@ void MainWindow::buildMenu(MenuItem& item, QMenu* parent) {
             buildMenu(*child, menu);
     } else {
         QAction* action = parent ? parent->addAction(QString()) : menuBar()->addAction(QString());
-        // Checkable so it can carry a check mark; the mark itself is the model's.
-        action->setCheckable(true);
+        // Only a setting can carry a check mark (the mark itself is the model's); a command
+        // shows none, not even an empty box.
+        action->setCheckable(form_.carriesMark(item));
         connect(action, &QAction::triggered, this, [this, &item] { chosen(item); });
         actions_[&item] = action;
     }
-    item.Changed = [this, &item] { showMenu(item); };
+    hooks_.push_back(item.Changed.add([this, &item] { showMenu(item); }));
     showMenu(item);
 }
 
 // ---------------------------------------------------------------- model to widgets
 
-void MainWindow::showControl(const Control& control) {
-    Showing showing(showing_);
+void MainWindow::showControl(Control& control) {
+    const QScopedValueRollback<bool> showing(showing_, true);
     QWidget* widget = widgetFor(control);
     showCommon(*widget, control);
-    if (auto* radio = dynamic_cast<const RadioButton*>(&control))
-        showRadioButton(*static_cast<RadioButtonWidget*>(widget), *radio);
-    else if (auto* box = dynamic_cast<const CheckBox*>(&control))
-        showCheckBox(*static_cast<CheckBoxWidget*>(widget), *box);
-    else if (auto* button = dynamic_cast<const Button*>(&control))
-        showButton(*static_cast<PushButton*>(widget), *button);
-    else if (auto* edit = dynamic_cast<const Edit*>(&control))
-        showEdit(*static_cast<QLineEdit*>(widget), *edit);
-    else if (auto* label = dynamic_cast<const Label*>(&control))
-        showLabel(*static_cast<QLabel*>(widget), *label);
+    withKind(control, [widget](auto& c) {
+        using B = Binding<std::remove_reference_t<decltype(c)>>;
+        B::show(*static_cast<typename B::Widget*>(widget), c);
+    });
     showSpokenName(*widget, spokenName(form_, control));
     showWordDescription();
     showFocusPolicies();
@@ -221,7 +259,7 @@ void MainWindow::showWordDescription() {
 }
 
 void MainWindow::showMenu(const MenuItem& item) {
-    Showing showing(showing_);
+    const QScopedValueRollback<bool> showing(showing_, true);
     if (QAction* action = actionFor(item))
         showMenuItem(*action, item);
 }
@@ -232,10 +270,13 @@ void MainWindow::showFocusPolicies() {
 }
 
 void MainWindow::showFocus() {
-    Showing showing(showing_);
-    if (const Control* control = form_.focused())
+    const QScopedValueRollback<bool> showing(showing_, true);
+    if (const Control* control = form_.focused()) {
         if (QWidget* widget = widgetFor(*control))
             widget->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* widget = focusWidget()) {
+        widget->clearFocus();
+    }
 }
 
 // ---------------------------------------------------------------- player to model
@@ -243,6 +284,16 @@ void MainWindow::showFocus() {
 void MainWindow::fromPlayer(const std::function<void()>& call) {
     if (!showing_)
         guard_.run(call);
+}
+
+// A click by the mouse comes up where the model saw it go down; any other is a whole click.
+void MainWindow::playerClicked(Control& control, ClickedBy by) {
+    fromPlayer([this, &control, by] {
+        if (by == ClickedBy::MouseRelease)
+            form_.mouseUp(control);
+        else
+            form_.click(control);
+    });
 }
 
 void MainWindow::chosen(MenuItem& item) {
@@ -262,13 +313,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // window) is no move, and the model decides what a real move means.
         fromPlayer([this, &control] { form_.focus(&control); });
         break;
-    case QEvent::KeyRelease: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && !key->isAutoRepeat() && dynamic_cast<Edit*>(&control))
-            fromPlayer([&control] { control.keyReleased(true); });
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: // the second press of a double click
+        // After Qt has moved the focus; the click that may follow is playerClicked.
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            fromPlayer([this, &control] { form_.mouseDown(control); });
         break;
-    }
     default:
         break;
     }

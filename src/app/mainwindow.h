@@ -13,6 +13,8 @@ class QMenu;
 namespace quorble::ui {
 
 class GameGuard;
+enum class ClickedBy;
+template <typename Kind> struct Binding;
 
 // The main window on Qt, built from the window model and bound to it both ways. The model
 // is the one truth: player input goes into its entry points, and every change of a
@@ -46,12 +48,16 @@ private:
     QWidget* buildControl(Control& control, QWidget* radioParent);
     void buildMenu(MenuItem& item, QMenu* parent);
     void bind(Control& control, QWidget& widget);
-    void showControl(const Control& control);
+    void showControl(Control& control);
+    template <typename Kind> friend struct Binding;
+    template <typename Kind, typename W> friend struct ButtonBinding;
+    template <typename W> void takeClicks(W& widget, Control& control);
     void showMenu(const MenuItem& item);
     void showFocus();
-    void showWordDescription();
     void showFocusPolicies();
+    void showWordDescription();
     void chosen(MenuItem& item);
+    void playerClicked(Control& control, ClickedBy by);
     // Runs player input into the game, unless it is an echo of the model's own change.
     void fromPlayer(const std::function<void()>& call);
 
@@ -61,7 +67,9 @@ private:
     std::unordered_map<const QObject*, Control*> controls_;
     std::unordered_map<const MenuItem*, QAction*> actions_;
     std::unordered_map<const MenuItem*, QMenu*> menus_;
-    bool showing_ = false; // a model change is being shown: widget signals are echoes
+    // A model change is being shown: widget signals it causes are echoes, not the player.
+    bool showing_ = false;
+    Hooks hooks_; // on the model, undone when this window goes
 };
 
 } // namespace quorble::ui

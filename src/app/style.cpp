@@ -1,13 +1,13 @@
 #include "style.h"
 
 #include <QApplication>
-#include <QStyle>
 
 namespace quorble::ui {
 
 void applyStyle() {
-    if (QStyle* fusion = QApplication::setStyle(QStringLiteral("Fusion")))
-        QApplication::setPalette(fusion->standardPalette());
+    // No palette is set: Qt takes the platform theme's (a dark desktop stays dark) and
+    // fills in from Fusion's own only what the platform leaves open.
+    QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
 } // namespace quorble::ui

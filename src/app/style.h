@@ -2,8 +2,8 @@
 
 namespace quorble::ui {
 
-// The Fusion style with its own palette, so the window looks and colours the same on
-// every desktop. Call after creating the QApplication and before any window.
+// The Fusion style, so the controls keep their designed sizes on every desktop, with the
+// desktop's own colours. Call after creating the QApplication and before any window.
 void applyStyle();
 
 } // namespace quorble::ui

@@ -32,7 +32,8 @@ void showRadioButton(RadioButtonWidget& widget, const RadioButton& radio);
 void showEdit(QLineEdit& widget, const Edit& edit);
 void showMenuItem(QAction& action, const MenuItem& item);
 
-// Tab stops stop Tab; any control that can take the focus still takes it on a click.
+// Tab stops carry Qt's tab-focus mark (Tab itself is the model's, Form::tab); any control
+// that can take the focus takes it on a click.
 void showFocusPolicy(QWidget& widget, const Control& control);
 
 } // namespace quorble::ui

@@ -37,29 +37,33 @@ void Button::Click() {
         OnClick();
 }
 
-void Button::keyReleased(bool) {
-    Click();
+void Button::keyReleased(Key key) {
+    if (key == Key::Space || key == Key::Enter)
+        Click();
 }
 
-void Button::mouseReleased() {
+void Button::activate() {
     Click();
 }
 
 CheckBox::CheckBox(Form& owner, std::string name, Layout layout, std::string caption, bool checked)
     : Control(owner, std::move(name), layout), Caption(std::move(caption)), Checked(checked) {
     watch(Caption);
-    Checked.onChanged([this] {
-        notify();
-        fireChange();
-    });
+    own_.push_back(Checked.onChanged([this] { checkedChanged(); }));
 }
 
-void CheckBox::keyReleased(bool enter) {
-    if (!enter && Enabled)
-        Checked = !Checked;
+void CheckBox::checkedChanged() {
+    notify();
+    fireChange();
 }
 
-void CheckBox::mouseReleased() {
+// Enter on a check box or a radio button clicks nothing: no button is the default one.
+void CheckBox::keyReleased(Key key) {
+    if (key == Key::Space)
+        activate();
+}
+
+void CheckBox::activate() {
     if (Enabled)
         Checked = !Checked;
 }
@@ -69,23 +73,19 @@ RadioButton::RadioButton(Form& owner, RadioGroup& group, std::string name, Layou
     : CheckBox(owner, std::move(name), layout, std::move(caption), checked), group_(group) {
     group_.buttons.push_back(this);
     TabStop.init(checked);
-    Checked.onChanged([this] {
-        notify();
-        if (Checked)
-            for (RadioButton* other : group_.buttons)
-                if (other != this && other->Checked)
-                    other->Checked = false;
-        TabStop = Checked.get();
-        fireChange();
-    });
 }
 
-void RadioButton::keyReleased(bool enter) {
-    if (!enter && Enabled)
-        Checked = true;
+void RadioButton::checkedChanged() {
+    notify();
+    if (Checked)
+        for (RadioButton* other : group_.buttons)
+            if (other != this && other->Checked)
+                other->Checked = false;
+    TabStop = Checked.get();
+    fireChange();
 }
 
-void RadioButton::mouseReleased() {
+void RadioButton::activate() {
     if (Enabled)
         Checked = true;
 }
@@ -96,6 +96,17 @@ Edit::Edit(Form& owner, std::string name, Layout layout) : Control(owner, std::m
     watch(Color);
     watch(Font.Color);
     watch(Font.Style);
+}
+
+bool Edit::accepts(const std::string& text) const {
+    std::size_t chars = 0;
+    bool digits = true;
+    forEachChar(text, [&](std::string_view c) {
+        ++chars;
+        digits = digits && c.size() == 1 && c[0] >= '0' && c[0] <= '9';
+    });
+    return (!NumbersOnly || digits) &&
+           (MaxLength <= 0 || chars <= static_cast<std::size_t>(MaxLength));
 }
 
 void Edit::receiveChar(const std::string& c) {
@@ -115,17 +126,13 @@ void Edit::receiveChar(const std::string& c) {
     auto lead = static_cast<unsigned char>(c.front());
     if (lead < 32 || lead == 127)
         return; // control characters type nothing
-    if (NumbersOnly && !(lead >= '0' && lead <= '9'))
-        return;
-    std::size_t chars = 0;
-    forEachChar(text, [&](std::string_view) { ++chars; });
-    if (MaxLength > 0 && chars >= static_cast<std::size_t>(MaxLength))
-        return;
-    Text = text + std::string(charAt(c, 0));
+    text += charAt(c, 0);
+    if (accepts(text))
+        Text = text;
 }
 
-void Edit::keyReleased(bool enter) {
-    if (enter)
+void Edit::keyReleased(Key key) {
+    if (key == Key::Enter)
         fireEditingDone();
 }
 
@@ -135,13 +142,10 @@ void Edit::focusLost() {
 
 MenuItem::MenuItem(std::string name, std::string caption, bool checked)
     : Name(std::move(name)), Caption(std::move(caption)), Checked(checked) {
-    auto notify = [this] {
-        if (Changed)
-            Changed();
-    };
-    Caption.onChanged(notify);
-    Checked.onChanged(notify);
-    Enabled.onChanged(notify);
+    auto notify = [this] { Changed(); };
+    own_.push_back(Caption.onChanged(notify));
+    own_.push_back(Checked.onChanged(notify));
+    own_.push_back(Enabled.onChanged(notify));
 }
 
 void MenuItem::Click() {
@@ -151,10 +155,7 @@ void MenuItem::Click() {
 
 PopupNotifier::PopupNotifier(std::string title, std::string text, unsigned color)
     : Title(std::move(title)), Text(std::move(text)), Color(color) {
-    Visible.onChanged([this] {
-        if (Changed)
-            Changed();
-    });
+    visible_ = Visible.onChanged([this] { Changed(); });
 }
 
 } // namespace quorble

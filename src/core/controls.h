@@ -10,6 +10,9 @@ namespace quorble {
 
 class Form;
 
+// The keys the window itself reacts to; every other key only types its character.
+enum class Key { Space, Enter, Backspace, Escape, Tab, ShiftTab };
+
 enum TColor { clForm, clDefault, clRed, clFuchsia };
 enum TFontStyle { fsRegular, fsBold };
 enum TAlignment { taLeftJustify, taRightJustify };
@@ -45,23 +48,24 @@ public:
     bool Focused() const;
     bool canFocus() const { return Design.TabOrder >= 0 && Enabled && Visible; }
 
-    std::function<void()> Changed;
+    // Any property changed: the front end repaints.
+    Listeners Changed;
 
     // Player input reaching this control (through its window, which previews keys).
     virtual void receiveChar(const std::string&) {}
-    virtual void keyReleased(bool /*enter*/) {}
-    virtual void mouseReleased() {}
+    // Space or Enter released on this control, which received its press.
+    virtual void keyReleased(Key) {}
+    // What a click does: a mouse click, or Space on a focused button, box or radio button.
+    virtual void activate() {}
     virtual void focusLost() {}
 
 protected:
     template <typename T> void watch(Property<T>& p) {
-        p.onChanged([this] { notify(); });
+        own_.push_back(p.onChanged([this] { notify(); }));
     }
-    void notify() {
-        if (Changed)
-            Changed();
-    }
+    void notify() { Changed(); }
     Form& owner_;
+    Hooks own_; // on its own properties
 };
 
 class Label : public Control {
@@ -76,8 +80,8 @@ public:
     Property<std::string> Caption;
     std::function<void()> OnClick;
     void Click();
-    void keyReleased(bool enter) override;
-    void mouseReleased() override;
+    void keyReleased(Key key) override;
+    void activate() override;
 };
 
 // Check boxes and radio buttons: `OnChange` runs inside an assignment to `Checked` that
@@ -88,10 +92,12 @@ public:
     Property<std::string> Caption;
     Property<bool> Checked;
     std::function<void()> OnChange;
-    void keyReleased(bool enter) override;
-    void mouseReleased() override;
+    void keyReleased(Key key) override;
+    void activate() override;
 
 protected:
+    // Runs inside an assignment to Checked that changed it.
+    virtual void checkedChanged();
     void fireChange() {
         if (OnChange)
             OnChange();
@@ -109,10 +115,10 @@ class RadioButton : public CheckBox {
 public:
     RadioButton(Form& owner, RadioGroup& group, std::string name, Layout layout,
                 std::string caption, bool checked);
-    void keyReleased(bool enter) override;
-    void mouseReleased() override;
+    void activate() override;
 
 private:
+    void checkedChanged() override;
     RadioGroup& group_;
 };
 
@@ -133,9 +139,13 @@ public:
     bool NumbersOnly = false;
     std::function<void()> OnEditingDone;
 
-    // What the field does with one typed character (digits only, length limit, Backspace).
+    // Whether the field may hold `text` as the player edits it: digits only where the field
+    // takes numbers, and no more than MaxLength characters. Code may set any text.
+    bool accepts(const std::string& text) const;
+    // What the field does with one typed character: Backspace takes the last one, any other
+    // joins the text if the field then accepts it.
     void receiveChar(const std::string& c) override;
-    void keyReleased(bool enter) override;
+    void keyReleased(Key key) override;
     void focusLost() override;
     void fireEditingDone() {
         if (OnEditingDone)
@@ -156,8 +166,11 @@ public:
     Property<bool> Enabled{true};
     std::vector<MenuItem*> Items; // a submenu, when not empty
     std::function<void()> OnClick;
-    std::function<void()> Changed;
+    Listeners Changed;
     void Click();
+
+private:
+    Hooks own_;
 };
 
 // A small popup that shows a title and a text until it is closed.
@@ -168,7 +181,10 @@ public:
     const std::string Text;
     const unsigned Color; // 0xBBGGRR
     Property<bool> Visible{false};
-    std::function<void()> Changed;
+    Listeners Changed;
+
+private:
+    Hook visible_;
 };
 
 } // namespace quorble

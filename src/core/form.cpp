@@ -3,6 +3,7 @@
 #include "letters.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quorble {
 
@@ -22,8 +23,9 @@ void Form::focus(Control* control) {
         return;
     Control* previous = focused_;
     focused_ = control;
-    if (FocusChanged)
-        FocusChanged();
+    // A key held while the focus moves comes up on a control that never saw it go down.
+    spaceDownOn_ = enterDownOn_ = nullptr;
+    FocusChanged();
     if (previous && Active)
         previous->focusLost();
 }
@@ -44,37 +46,63 @@ void Form::typeText(const std::string& text) {
     forEachChar(text, [this](std::string_view c) { typeChar(std::string(c)); });
 }
 
-void Form::pressKey(Key key) {
+std::string charOf(Key key) {
     switch (key) {
+    case Key::Space:
+        return " ";
+    case Key::Enter:
+        return "\r";
+    case Key::Backspace:
+        return "\b";
+    case Key::Escape:
+        return "\x1b";
     case Key::Tab:
     case Key::ShiftTab:
+        break;
+    }
+    return {};
+}
+
+void Form::keyDown(Key key) {
+    if (key == Key::Space || key == Key::Enter)
+        pressedBy(key) = focused_;
+}
+
+void Form::keyUp(Key key) {
+    if (key != Key::Space && key != Key::Enter)
+        return;
+    Control* pressed = std::exchange(pressedBy(key), nullptr);
+    if (pressed && pressed == focused_)
+        pressed->keyReleased(key);
+}
+
+void Form::holdKey(Key key) {
+    if (key == Key::Tab || key == Key::ShiftTab) {
         tab(key == Key::ShiftTab);
         return;
-    case Key::Backspace:
-        typeChar("\b");
-        return;
-    case Key::Escape:
-        typeChar("\x1b");
-        return;
-    case Key::Space:
-    case Key::Enter:
-        typeChar(key == Key::Space ? " " : "\r");
-        if (focused_)
-            focused_->keyReleased(key == Key::Enter);
-        return;
     }
+    keyDown(key);
+    typeChar(charOf(key));
+}
+
+void Form::pressKey(Key key) {
+    holdKey(key);
+    keyUp(key);
 }
 
 void Form::mouseDown(Control& control) {
+    mouseDownOn_ = nullptr;
     if (!control.Enabled || !control.Visible)
         return;
     if (control.Design.TabOrder >= 0)
         focus(&control);
+    // Set last: when the focus move fails (a length refused), the release does nothing.
+    mouseDownOn_ = &control;
 }
 
 void Form::mouseUp(Control& control) {
-    if (control.Enabled && control.Visible)
-        control.mouseReleased();
+    if (std::exchange(mouseDownOn_, nullptr) == &control && control.Enabled && control.Visible)
+        control.activate();
 }
 
 void Form::click(Control& control) {

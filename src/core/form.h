@@ -9,8 +9,6 @@
 
 namespace quorble {
 
-enum class Key { Space, Enter, Backspace, Escape, Tab, ShiftTab };
-
 // A window of controls with the keyboard rules the game relies on: key preview, focus,
 // Tab order, and Space or Enter on a focused push button. The front end forwards the
 // player's input here; tests drive the same entry points without a screen.
@@ -30,7 +28,7 @@ public:
     // Every typed character passes through here first. What it leaves in the string is
     // what the focused control receives; an empty string means nothing.
     std::function<void(std::string& UTF8Key)> OnUTF8KeyPress;
-    std::function<void()> FocusChanged;
+    Listeners FocusChanged;
 
     // Whether this is the active window; a length field reports editing done on losing the
     // focus only then.
@@ -42,29 +40,46 @@ public:
     // Moves the keyboard focus; the control losing it behaves as on any loss of focus.
     void focus(Control* control);
 
-    // --- player input ---
+    // --- player input: the front end forwards the real keyboard and mouse here ---
     // Runs the key preview on one typed character and returns what the focused control gets.
     std::string previewChar(std::string utf8);
-    // A character typed on the keyboard: preview, then the focused control.
-    void typeChar(const std::string& utf8);
-    // Each UTF-8 character of `text` typed in turn.
-    void typeText(const std::string& text);
-    // A key pressed and released: Space and Enter type their character first.
-    void pressKey(Key key);
-    // Mouse down takes the focus, mouse up acts.
+    // Space or Enter going down on the focused control, before its character is typed.
+    void keyDown(Key key);
+    // Space or Enter coming up: it acts only on the control that received its press and
+    // still has the focus. A press that went to another window (a dialog answered by it) or
+    // to a control the focus has left since does nothing here.
+    void keyUp(Key key);
+    // Mouse down takes the focus; mouse up acts, on the control the mouse went down on.
     void mouseDown(Control& control);
     void mouseUp(Control& control);
-    void click(Control& control);
     void chooseMenu(MenuItem& item);
     // Moves the focus to the next or previous tab stop that can take it, wrapping round.
     void tab(bool backwards);
 
+    // --- a keyboard of the model's own, for playing without a screen ---
+    // A character typed: preview, then the focused control.
+    void typeChar(const std::string& utf8);
+    // Each UTF-8 character of `text` typed in turn.
+    void typeText(const std::string& text);
+    // A key going down: Tab and Shift+Tab move the focus, the others type their character.
+    void holdKey(Key key);
+    // A key pressed and released.
+    void pressKey(Key key);
+    void click(Control& control);
+
 private:
     friend class Control;
     void add(Control* control);
+    Control*& pressedBy(Key key) { return key == Key::Space ? spaceDownOn_ : enterDownOn_; }
 
     std::vector<Control*> controls_; // in tab order
     Control* focused_ = nullptr;
+    Control* spaceDownOn_ = nullptr; // where Space went down, until it comes up or focus moves
+    Control* enterDownOn_ = nullptr;
+    Control* mouseDownOn_ = nullptr;
 };
+
+// The character a key types (Tab types none, it moves the focus).
+std::string charOf(Key key);
 
 } // namespace quorble

@@ -25,16 +25,18 @@ bool isShownAsIs(std::string_view character) {
     return lead < 128 && !IsAsciiLetter(lead);
 }
 
-std::size_t LetterCount(std::string_view word) {
+std::size_t LetterCount(std::string_view word, std::size_t limit) {
     std::size_t count = 0;
-    forEachChar(word, [&](std::string_view c) {
+    for (std::size_t p = 0; p < word.size() && count <= limit;) {
+        std::string_view c = charAt(word, p);
         if (!isShownAsIs(c))
             ++count;
-    });
+        p += c.size();
+    }
     return count;
 }
 
-std::size_t hiddenLetters(std::string_view word, std::string_view shown) {
+std::size_t maskedLetterCount(std::string_view word, std::string_view shown) {
     std::size_t hidden = 0;
     std::size_t j = 0;
     forEachChar(word, [&](std::string_view c) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,12 +24,14 @@ std::string_view charAt(std::string_view word, std::size_t pos);
 bool isShownAsIs(std::string_view character);
 
 // Number of letters in a word: its characters, not counting those shown as they are.
-std::size_t LetterCount(std::string_view word);
+// Counting stops as soon as the count passes `limit`: a result above `limit` says only
+// that the word has more letters than that.
+std::size_t LetterCount(std::string_view word, std::size_t limit = SIZE_MAX);
 
-// Letters of `word` still hidden in `shown`, the word as the game shows it character for
-// character: those whose place in `shown` holds a "-" (a character of `shown` past its end
-// hides nothing).
-std::size_t hiddenLetters(std::string_view word, std::string_view shown);
+// Letters of `word` masked in `shown`, any text laid over the word character for character:
+// those whose place in `shown` holds a "-" (a character of `shown` past its end hides
+// nothing).
+std::size_t maskedLetterCount(std::string_view word, std::string_view shown);
 
 // "A" to "Z" become "a" to "z"; every other byte, accented letters included, stays.
 std::string asciiFold(std::string_view text);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "hooks.h"
+
 #include <functional>
 #include <utility>
 
 namespace quorble {
 
 // A control property that reads and assigns like a plain field
-// (`WordToGuess.Text = MaskedWord;`) and tells its control when it really changed,
+// (`WordToGuess.Text = MaskedWord;`) and tells its listeners when it really changed,
 // so the control can raise its own events and the front end can repaint.
 template <typename T> class Property {
 public:
@@ -18,8 +20,7 @@ public:
         if (value_ == value)
             return *this;
         value_ = value;
-        if (changed_)
-            changed_();
+        changed_();
         return *this;
     }
 
@@ -28,13 +29,15 @@ public:
 
     // Sets the value without telling anyone: only for building the window.
     void init(T value) { value_ = std::move(value); }
-    void onChanged(std::function<void()> hook) { changed_ = std::move(hook); }
+    [[nodiscard]] Hook onChanged(std::function<void()> call) {
+        return changed_.add(std::move(call));
+    }
 
     friend bool operator==(const Property& a, const T& b) { return a.value_ == b; }
 
 private:
     T value_;
-    std::function<void()> changed_;
+    Listeners changed_;
 };
 
 } // namespace quorble

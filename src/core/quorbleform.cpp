@@ -19,6 +19,14 @@ Layout at(int left, int top, int width, int height, int tabOrder = -1, int font 
 
 } // namespace
 
+bool TQuorbleForm::carriesMark(const MenuItem& item) const {
+    for (const MenuItem* marked :
+         {&SettingsLetters, &SettingsFirst, &AccentsEnable, &AccentsDisable, &AccentsTransform})
+        if (&item == marked)
+            return true;
+    return false;
+}
+
 std::string maskOf(const std::string& word) {
     std::string mask;
     forEachChar(word, [&](std::string_view c) { mask += isShownAsIs(c) ? c : "-"; });
@@ -127,9 +135,7 @@ void TQuorbleForm::ResetGame() {
 }
 
 void TQuorbleForm::setOptionsEnabled(bool enabled) {
-    for (Control* option : std::initializer_list<Control*>{
-             &Language1, &Language2, &Language3, &Language4, &WordClass1, &WordClass2, &WordClass3,
-             &WordLengthMin, &WordLengthMax})
+    for (Control* option : optionControls())
         option->Enabled = enabled;
 }
 
@@ -383,14 +389,14 @@ void TQuorbleForm::FormUTF8KeyPress(std::string& UTF8Key) {
         wordSolved();
 }
 
-std::optional<std::size_t> TQuorbleForm::HiddenLetters() const {
+std::optional<std::size_t> TQuorbleForm::hiddenInWordField() const {
     const std::string& shown = WordToGuess.Text;
     // While the player types an answer the field holds that answer: telling how much of it
     // matches would give the word away before Check.
     if (CurrentWord.empty() || ButtonSolve.Caption == "Check" ||
         (shown != MaskedWord && shown != CurrentWord))
         return std::nullopt;
-    return hiddenLetters(CurrentWord, shown);
+    return maskedLetterCount(CurrentWord, shown);
 }
 
 // ---------------------------------------------------------------- whole-word solving

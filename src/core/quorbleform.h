@@ -15,6 +15,7 @@
 #include "helpform.h"
 #include "wordfile.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -43,6 +44,9 @@ public:
     MenuItem SettingsAccents{"SettingsAccents", "Accents/umlauts"};
     MenuItem MenuSettings{"MenuSettings", "Settings"};
     std::vector<MenuItem*> MainMenu1; // the menu bar, in order
+    // Whether an item's check mark is a setting: the two settings and the accent modes. No
+    // other item is ever checked, so no other shows a mark or a box for one.
+    bool carriesMark(const MenuItem& item) const;
 
     // --- controls ---
     Label StaticText1;
@@ -55,6 +59,16 @@ public:
     Button ButtonStart, ButtonSolve;
     Label Label1, Label2, Label3, Label4, Label5, Label7, Label8;
     PopupNotifier AboutNotifier;
+
+    // The option controls, locked while a word is played.
+    std::array<Control*, 9> optionControls() {
+        return {&Language1,  &Language2,  &Language3,     &Language4,    &WordClass1,
+                &WordClass2, &WordClass3, &WordLengthMin, &WordLengthMax};
+    }
+    std::array<const Control*, 9> optionControls() const {
+        return {&Language1,  &Language2,  &Language3,     &Language4,    &WordClass1,
+                &WordClass2, &WordClass3, &WordLengthMin, &WordLengthMax};
+    }
 
     // --- game state ---
     char GameLanguage = 0;
@@ -113,10 +127,10 @@ public:
     void LoadWords();
     void CountWordsLeft();
 
-    // Letters the word field still hides while it shows the word being played (its mask, or
-    // the word itself once solved); nothing while it shows anything else, the player's
-    // answer being typed included.
-    std::optional<std::size_t> HiddenLetters() const;
+    // What the word field tells of the word: the letters it still hides while it shows the
+    // word being played (its mask, or the word itself once solved), by maskedLetterCount;
+    // nothing while it shows anything else, the player's answer being typed included.
+    std::optional<std::size_t> hiddenInWordField() const;
 
     // The generator is seeded once, by FormCreate; tests may seed it again.
     void Randomize(std::uint32_t seed) { random_.seed(seed); }

@@ -8,33 +8,17 @@ set -uo pipefail
 program=$(realpath "$1")
 listing=$(realpath "$2")
 output=${3:-}
-launcher=/usr/libexec/at-spi-bus-launcher
-# Debian's pyatspi is built for Debian's python3, which another python3 on PATH may hide.
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
+. "$(dirname "$0")/../atspi_session.sh"
 
 if [ "${4:-}" != "--inside" ]; then
-  for tool in xvfb-run dbus-run-session xdotool "$python"; do
-    command -v "$tool" >/dev/null || { echo "no $tool"; exit 77; }
-  done
-  [ -x "$launcher" ] || { echo "no at-spi2-core"; exit 77; }
-  "$python" -c "import pyatspi" 2>/dev/null || { echo "no python3-pyatspi"; exit 77; }
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" \
-    dbus-run-session -- "$0" "$program" "$listing" "$output" --inside
+  atspi_require xdotool
+  atspi_run "$program" "$listing" "$output" --inside
 fi
 
-workdir=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  rm -rf "$workdir"
-}
-trap cleanup EXIT
-cd "$workdir"
+atspi_begin
+cd "$scratch"
 printf 'arc-en-ciel\n' > L_n.txt
 
-"$launcher" --launch-immediately &
-pids+=($!)
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 pids+=($!)
 

@@ -1,5 +1,6 @@
-// The binding between the widgets and the window model, driven by real Qt events: the
-// order of change events, editing done, Enter and Space on buttons, key preview.
+// The binding between the widgets and the window model, driven by real Qt events: model
+// changes shown on the widgets, and what only Qt's input has (key codes, input-method
+// commits, window activation). The input rules themselves are the input-rule table's.
 #include "support.h"
 
 #include "style.h"
@@ -33,11 +34,6 @@ void recordHandlers(TQuorbleForm& f, Calls& calls) {
     calls.wrap(f.ButtonSolve.OnClick, "ButtonSolveClick");
 }
 
-quorble::RadioButton& language(TQuorbleForm& f, int n) {
-    quorble::RadioButton* all[] = {&f.Language1, &f.Language2, &f.Language3, &f.Language4};
-    return *all[n - 1];
-}
-
 } // namespace
 
 class BindingTest : public QObject {
@@ -45,42 +41,6 @@ class BindingTest : public QObject {
 
 private slots:
     void initTestCase() { quorble::ui::applyStyle(); }
-
-    void radioOrderOnClick_data() {
-        QTest::addColumn<int>("before");
-        QTest::addColumn<int>("clicked");
-        QTest::addColumn<QStringList>("calls");
-        QTest::addColumn<char>("language");
-        QTest::newRow("Luxembourgish to English")
-            << 4 << 1 << QStringList{"Language4Change", "Language1Change"} << 'E';
-        QTest::newRow("French to German")
-            << 2 << 3 << QStringList{"Language2Change", "Language3Change"} << 'G';
-        QTest::newRow("English to Luxembourgish")
-            << 1 << 4 << QStringList{"Language1Change", "Language4Change"} << 'L';
-        QTest::newRow("the checked one again") << 4 << 4 << QStringList{} << 'L';
-    }
-    void radioOrderOnClick() {
-        QFETCH(int, before);
-        QFETCH(int, clicked);
-        QFETCH(QStringList, calls);
-        QFETCH(char, language);
-        auto app = startGame();
-        TQuorbleForm& f = app->form();
-        ::language(f, before).Checked = true;
-        Calls recorded;
-        recordHandlers(f, recorded);
-        auto* radio = widget<QRadioButton>(*app, ::language(f, clicked));
-        click(radio);
-        QCOMPARE(fromStd(recorded.take()), calls);
-        QCOMPARE(f.GameLanguage, language);
-        for (int n = 1; n <= 4; ++n) {
-            QCOMPARE(widget<QRadioButton>(*app, ::language(f, n))->isChecked(), n == clicked);
-            QCOMPARE(::language(f, n).Checked.get(), n == clicked);
-        }
-        QCOMPARE(QApplication::focusWidget(), radio); // a click focuses it...
-        for (int n = 1; n <= 4; ++n) // ...but Qt's own focus handling makes no tab stop of it
-            QCOMPARE(widget<QRadioButton>(*app, ::language(f, n))->focusPolicy(), Qt::ClickFocus);
-    }
 
     void radioOrderOnAssignment() {
         auto app = startGame();
@@ -123,115 +83,6 @@ private slots:
                  value);
     }
 
-    void checkBoxByClickAndSpace() {
-        auto app = startGame();
-        TQuorbleForm& f = app->form();
-        Calls recorded;
-        recordHandlers(f, recorded);
-        auto* verbs = widget<QCheckBox>(*app, f.WordClass2);
-        click(verbs);
-        COMPARE_CALLS(recorded.take(), {"WordClass2Change"});
-        QVERIFY(f.UseVerbs);
-        QVERIFY(verbs->isChecked());
-        key(Qt::Key_Space, " ");
-        COMPARE_CALLS(recorded.take(), {"WordClass2Change"});
-        QVERIFY(!f.UseVerbs);
-        QVERIFY(!verbs->isChecked());
-        QCOMPARE(verbs->focusPolicy(), Qt::ClickFocus);
-    }
-
-    // A length typed and then a click on Start: the length is taken over first.
-    void editingDoneBeforeTheClick() {
-        ScratchDir dir;
-        dir.write("L_n.txt", "Haus\n");
-        auto app = startGame();
-        TQuorbleForm& f = app->form();
-        Calls recorded;
-        recordHandlers(f, recorded);
-        click(widget<QLineEdit>(*app, f.WordLengthMin));
-        clearField();
-        type("5");
-        QCOMPARE(f.WordLengthMin.Text.get(), std::string("5"));
-        QVERIFY(recorded.take().empty()); // typing is not editing done
-        click(widget<QPushButton>(*app, f.ButtonStart));
-        COMPARE_CALLS(recorded.take(), {"WordLengthMinEditingDone", "ButtonStartClick"});
-        QCOMPARE(f.MinLength, 5);
-    }
-
-    // A menu does not take the focus: choosing one ends no editing; leaving the field does.
-    void menuCommandRunsNoEditingDone() {
-        auto app = startGame();
-        TQuorbleForm& f = app->form();
-        Calls recorded;
-        recordHandlers(f, recorded);
-        auto* max = widget<QLineEdit>(*app, f.WordLengthMax);
-        click(max);
-        clearField();
-        type("7");
-        chooseMenu(*app, {"Game", "Reset"});
-        QVERIFY(recorded.take().empty());
-        QCOMPARE(f.MaxLength, 0);
-        QCOMPARE(max->text(), QStringLiteral("0"));
-        QCOMPARE(QApplication::focusWidget(), max);
-        type("7"); // "07"
-        click(widget<QLineEdit>(*app, f.WordLengthMin));
-        COMPARE_CALLS(recorded.take(), {"WordLengthMaxEditingDone"});
-        QCOMPARE(f.MaxLength, 7);
-    }
-
-    void lengthFieldKeys_data() {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("a third digit is refused") << "123"
-                                                  << "12";
-        QTest::newRow("a letter is refused") << "4x"
-                                             << "4";
-        QTest::newRow("a blank is refused") << " 9"
-                                            << "9";
-    }
-    void lengthFieldKeys() {
-        QFETCH(QString, typed);
-        QFETCH(QString, shown);
-        auto app = startGame();
-        TQuorbleForm& f = app->form();
-        auto* min = widget<QLineEdit>(*app, f.WordLengthMin);
-        click(min);
-        clearField();
-        type(typed);
-        QCOMPARE(min->text(), shown);
-        QCOMPARE(QString::fromStdString(f.WordLengthMin.Text), shown);
-    }
-
-    // An empty field cannot be a length: the dialog says so and the option keeps its value.
-    void emptyLengthField_data() {
-        QTest::addColumn<int>("leaveBy"); // Qt::Key_Return or Qt::Key_Tab
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("Tab") << int(Qt::Key_Tab);
-    }
-    void emptyLengthField() {
-        QFETCH(int, leaveBy);
-        auto app = startGame();
-        TQuorbleForm& f = app->form();
-        auto* min = widget<QLineEdit>(*app, f.WordLengthMin);
-        click(min);
-        clearField();
-        type("3");
-        key(Qt::Key_Return, "\r");
-        QCOMPARE(f.MinLength, 3);
-        click(min);
-        clearField();
-        ErrorAnswers answers;
-        if (leaveBy == Qt::Key_Return)
-            key(Qt::Key_Return, "\r");
-        else
-            key(Qt::Key_Tab);
-        QCOMPARE(answers.shown().size(), std::size_t(1));
-        QCOMPARE(answers.shown()[0].text, QStringLiteral("\"\" is an invalid integer"));
-        QCOMPARE(f.MinLength, 3);
-        QCOMPARE(min->text(), QString());
-        QVERIFY(!widget<QPushButton>(*app, f.ButtonStart)->isDown());
-    }
-
     void resetRestoresNewKeeps() {
         auto app = startGame();
         TQuorbleForm& f = app->form();
@@ -268,26 +119,16 @@ private slots:
         QVERIFY(!widget<QLineEdit>(*app, f.Letters)->isHidden());
     }
 
-    // Return, Enter and Space on a focused push button click it once; elsewhere nothing.
+    // The keypad's Enter is Enter too. (The input-rule table plays the main keys.)
     void keysOnButtonsAndFields_data() {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("keyCode");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("Return on Solve")
-            << "ButtonSolve" << int(Qt::Key_Return) << "\r" << QStringList{"ButtonSolveClick"};
         QTest::newRow("keypad Enter on Solve")
             << "ButtonSolve" << int(Qt::Key_Enter) << "\r" << QStringList{"ButtonSolveClick"};
-        QTest::newRow("Space on Solve")
-            << "ButtonSolve" << int(Qt::Key_Space) << " " << QStringList{"ButtonSolveClick"};
-        QTest::newRow("Escape on Solve")
-            << "ButtonSolve" << int(Qt::Key_Escape) << "\x1b" << QStringList{};
-        QTest::newRow("Return in Minimum") << "WordLengthMin" << int(Qt::Key_Return) << "\r"
-                                           << QStringList{"WordLengthMinEditingDone"};
-        QTest::newRow("Return on Nouns")
-            << "WordClass1" << int(Qt::Key_Return) << "\r" << QStringList{};
-        QTest::newRow("Return in the word field")
-            << "WordToGuess" << int(Qt::Key_Return) << "\r" << QStringList{};
+        QTest::newRow("keypad Enter in Minimum") << "WordLengthMin" << int(Qt::Key_Enter) << "\r"
+                                                 << QStringList{"WordLengthMinEditingDone"};
     }
     void keysOnButtonsAndFields() {
         QFETCH(QString, focus);
@@ -310,49 +151,6 @@ private slots:
         QCOMPARE(fromStd(recorded.take()), calls);
         COMPARE_CALLS(previewed, {text}); // the character went through the preview once
         QVERIFY(!qobject_cast<QPushButton*>(app->mainWindow().widgetFor(f.ButtonSolve))->isDown());
-    }
-
-    // Each typed character reaches the preview once, and what it leaves is what the field gets.
-    void keyPreviewDecides_data() {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("leave"); // what the preview makes of "7"
-        QTest::addColumn<QString>("field");
-        QTest::newRow("unchanged") << "7"
-                                   << "7"
-                                   << "7";
-        QTest::newRow("replaced") << "7"
-                                  << "3"
-                                  << "3";
-        QTest::newRow("emptied") << "7"
-                                 << ""
-                                 << "";
-        QTest::newRow("several left: the first counts") << "7"
-                                                        << "12"
-                                                        << "1";
-        QTest::newRow("other keys as typed") << "5"
-                                             << "3"
-                                             << "5";
-    }
-    void keyPreviewDecides() {
-        QFETCH(QString, typed);
-        QFETCH(QString, leave);
-        QFETCH(QString, field);
-        auto app = startGame();
-        TQuorbleForm& f = app->form();
-        std::vector<std::string> previewed;
-        f.OnUTF8KeyPress = [&](std::string& k) {
-            previewed.push_back(k);
-            if (k == "7")
-                k = leave.toStdString();
-        };
-        auto* min = widget<QLineEdit>(*app, f.WordLengthMin);
-        click(min);
-        clearField();
-        previewed.clear();
-        type(typed);
-        COMPARE_CALLS(previewed, {typed});
-        QCOMPARE(min->text(), field);
-        QCOMPARE(QString::fromStdString(f.WordLengthMin.Text), field);
     }
 
     void whichKeysArePreviewed_data() {
@@ -398,20 +196,8 @@ private slots:
         QCOMPARE(fromStd(seen), previewed);
     }
 
-    // With nothing focused the window itself gets the keys, and the preview still sees them.
-    void previewWithoutFocus() {
-        auto app = startGame();
-        TQuorbleForm& f = app->form();
-        std::vector<std::string> seen;
-        f.OnUTF8KeyPress = [&](std::string& k) { seen.push_back(k); };
-        if (QWidget* focus = QApplication::focusWidget())
-            focus->clearFocus();
-        QCOMPARE(QApplication::focusWidget(), nullptr);
-        QTest::sendKeyEvent(QTest::Press, &app->mainWindow(), Qt::Key_K, "k", Qt::NoModifier);
-        COMPARE_CALLS(seen, {"k"});
-    }
-
-    // Dead-key characters come as input-method commits; the preview decides them too.
+    // Dead-key characters come as input-method commits, which only Qt has; the preview
+    // decides them too.
     void deadKeyCommit() {
         auto app = startGame();
         TQuorbleForm& f = app->form();

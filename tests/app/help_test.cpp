@@ -7,6 +7,7 @@
 #include "buttons.h"
 #include "helpwindow.h"
 #include "mainwindow.h"
+#include "screenfit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,6 +48,8 @@ private slots:
     void cleanup();
 
     void helpWindowIsBuiltHiddenWithItsLayout();
+    void frameFitsTheScreen_data();
+    void frameFitsTheScreen();
     void helpTwiceLeavesOneActiveWindow();
     void closingHidesAndTheProgramGoesOn_data();
     void closingHidesAndTheProgramGoesOn();
@@ -135,6 +138,31 @@ void HelpTest::helpWindowIsBuiltHiddenWithItsLayout() {
     QCOMPARE(close->geometry(), QRect(933, 520, 75, 25));
 }
 
+void HelpTest::frameFitsTheScreen_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("fitted");
+    // The designed client area 1017 x 560 at 448, 149, in a frame 2 px wide with a 28 px
+    // title bar.
+    QTest::newRow("1600x900: as designed") << QRect(0, 0, 1600, 900) << QRect(448, 149, 1021, 590);
+    QTest::newRow("1366x768: moved left only")
+        << QRect(0, 0, 1366, 768) << QRect(345, 149, 1021, 590);
+    QTest::newRow("1366x768 above a 40 px panel: moved left and up")
+        << QRect(0, 0, 1366, 728) << QRect(345, 138, 1021, 590);
+    QTest::newRow("1024x600: moved into the corner")
+        << QRect(0, 0, 1024, 600) << QRect(3, 10, 1021, 590);
+    QTest::newRow("800x600: narrower, shrunk across only")
+        << QRect(0, 0, 800, 600) << QRect(0, 10, 800, 590);
+    QTest::newRow("640x480: shrunk both ways") << QRect(0, 0, 640, 480) << QRect(0, 0, 640, 480);
+    QTest::newRow("a panel on the left wider than the designed place")
+        << QRect(500, 0, 1420, 1080) << QRect(500, 149, 1021, 590);
+}
+
+void HelpTest::frameFitsTheScreen() {
+    QFETCH(QRect, available);
+    QFETCH(QRect, fitted);
+    QCOMPARE(fitFrame(QRect(448, 149, 1021, 590), available), fitted);
+}
+
 void HelpTest::helpTwiceLeavesOneActiveWindow() {
     choose(app->form().HelpHelp);
     QVERIFY(QTest::qWaitForWindowActive(help()));
@@ -152,25 +180,37 @@ void HelpTest::helpTwiceLeavesOneActiveWindow() {
 }
 
 void HelpTest::closingHidesAndTheProgramGoesOn_data() {
-    QTest::addColumn<bool>("byButton");
-    QTest::newRow("Close button") << true;
-    QTest::newRow("close box") << false;
+    QTest::addColumn<QString>("by");
+    QTest::newRow("Close button") << "click";
+    QTest::newRow("Enter on Close") << "Enter";
+    QTest::newRow("Space on Close") << "Space";
+    QTest::newRow("close box") << "close box";
 }
 
 void HelpTest::closingHidesAndTheProgramGoesOn() {
-    QFETCH(bool, byButton);
+    QFETCH(QString, by);
     choose(app->form().HelpHelp);
     QVERIFY(QTest::qWaitForWindowActive(help()));
 
     // Run the real event loop: closing the help window must not end it, Game > Exit must.
     bool hidden = false;
     bool wentOn = false;
+    bool shownUntilRelease = true;
     QTimer::singleShot(0, help(), [&] {
-        if (byButton)
-            QTest::mouseClick(help()->closeButton(), Qt::LeftButton);
-        else
+        QPushButton* close = help()->closeButton();
+        if (by == "click") {
+            QTest::mouseClick(close, Qt::LeftButton);
+        } else if (by == "close box") {
             help()->close();
-        hidden = !help()->isVisible() && !app->helpForm().Visible;
+        } else {
+            // Tab reaches Close, the only tab stop; the key clicks it on its release.
+            QTest::keyClick(help(), Qt::Key_Tab);
+            const Qt::Key key = by == "Enter" ? Qt::Key_Return : Qt::Key_Space;
+            QTest::keyPress(close, key);
+            shownUntilRelease = help()->isVisible();
+            QTest::keyRelease(close, key);
+        }
+        hidden = shownUntilRelease && !help()->isVisible() && !app->helpForm().Visible;
         QTimer::singleShot(0, main(), [&] {
             wentOn = main()->isVisible();
             choose(app->form().GameExit);

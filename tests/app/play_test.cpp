@@ -1,6 +1,8 @@
 // The game played through the Qt window with small word files, and the program's end.
 #include "support.h"
 
+#include "badfiles.h"
+
 #include "style.h"
 
 #include <QAction>
@@ -10,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 using namespace testing_app;
 using quorble::TQuorbleForm;
@@ -144,6 +148,82 @@ private slots:
         QVERIFY(start->isEnabled());
         QVERIFY(!start->isDown());
         QVERIFY(widget<QLineEdit>(*app, f.WordLengthMin)->isEnabled());
+    }
+
+    // Lists from other editors, guessed to the end by typed letters: one saved with its
+    // accents decomposed, one saved in Windows-1252.
+    void listFromAnotherEditor_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("decomposed") << QByteArray("Ke\xCC\x81is\n") << QStringLiteral("K\u00E9is");
+        QTest::newRow("windows_1252") << QByteArray("Gr\xE4ns\n") << QStringLiteral("Gr\u00E4ns");
+    }
+    void listFromAnotherEditor() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, word);
+        ScratchDir dir;
+        dir.write("L_n.txt", file.toStdString());
+        auto app = startGame();
+        TQuorbleForm& f = app->form();
+        f.WordFolders.clear();
+        click(widget<QPushButton>(*app, f.ButtonStart));
+        QCOMPARE(text(*app, f.WordToGuess), QString(word.size(), '-'));
+        type(word.toLower());
+        QCOMPARE(text(*app, f.WordToGuess), word);
+        QVERIFY(widget<QLineEdit>(*app, f.WordToGuess)->font().bold());
+        QCOMPARE(text(*app, f.Attempts), QString::number(word.size()));
+    }
+
+    // A FIFO where a word file should be, at the first Start or swapped in before Game >
+    // New: the press must not wait for a writer. The dialog names the file and the game
+    // waits for Start as before.
+    void fifoInPlaceOfTheWordFile_data() {
+        QTest::addColumn<bool>("afterAGame");
+        QTest::newRow("first_start") << false;
+        QTest::newRow("swapped_in_before_new") << true;
+    }
+    void fifoInPlaceOfTheWordFile() {
+        QFETCH(bool, afterAGame);
+        ScratchDir dir;
+        dir.write("L_n.txt", "Haus\n");
+        auto app = startGame();
+        TQuorbleForm& f = app->form();
+        f.WordFolders.clear();
+        auto* start = widget<QPushButton>(*app, f.ButtonStart);
+        if (afterAGame) {
+            click(start);
+            type("haus");
+            QCOMPARE(text(*app, f.WordToGuess), QStringLiteral("Haus"));
+        }
+        std::filesystem::remove("L_n.txt");
+        QCOMPARE(mkfifo("L_n.txt", 0600), 0);
+        if (afterAGame)
+            chooseMenu(*app, {"Game", "New"});
+        ErrorAnswers answers;
+        click(start);
+        QCOMPARE(answers.shown().size(), std::size_t(1));
+        QCOMPARE(answers.shown()[0].text, QStringLiteral("L_n.txt is not a regular file"));
+        QCOMPARE(start->text(), QStringLiteral("Start"));
+        QVERIFY(start->isEnabled());
+        QVERIFY(widget<QLineEdit>(*app, f.WordLengthMin)->isEnabled());
+        QCOMPARE(f.WordCount, afterAGame ? 1 : 0);
+    }
+
+    // A word file that a writer makes grow from the moment it is opened: Start reads what
+    // was there then and the word is drawn.
+    void wordFileGrowingWhileRead() {
+        ScratchDir dir;
+        // A quarter of a gigabyte to read, so the writer is at work long before the end: a
+        // reader that follows it would read a terabyte.
+        QVERIFY(badfiles::writeSparse("L_n.txt", "Haus\n", off_t{1} << 28, ""));
+        auto app = startGame();
+        TQuorbleForm& f = app->form();
+        f.WordFolders.clear();
+        badfiles::GrowingFile writer("L_n.txt");
+        QVERIFY(writer.running());
+        click(widget<QPushButton>(*app, f.ButtonStart));
+        QCOMPARE(text(*app, f.WordToGuess), QStringLiteral("----"));
+        QCOMPARE(f.WordCount, 1);
     }
 
     void exitEndsTheLoopWithZero_data() {

@@ -1,7 +1,5 @@
 #include "support.h"
 
-#include "errordialog.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -9,8 +7,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-
-#include <random>
 
 namespace testing_app {
 
@@ -101,48 +97,67 @@ std::vector<std::string> Calls::take() {
     return std::exchange(calls_, {});
 }
 
-ErrorAnswers::ErrorAnswers(QString press) : press_(std::move(press)) {
-    quorble::ui::ErrorDialog::setAnswerer([this](QMessageBox& box) -> QAbstractButton* {
-        Shown s{box.windowTitle(), box.text(), box.informativeText(), box.icon(), {}, {}, {}};
-        QAbstractButton* pressed = nullptr;
-        for (QAbstractButton* b : box.buttons()) {
-            s.buttons << b->text();
-            if (b->text() == press_)
-                pressed = b;
-        }
-        if (box.defaultButton())
-            s.defaultButton = box.defaultButton()->text();
-        if (box.escapeButton())
-            s.escapeButton = box.escapeButton()->text();
-        shown_.push_back(s);
-        return pressed;
-    });
+namespace {
+
+// Calls `shown` as soon as the event loop runs after a message box is shown.
+class ShownWatch : public QObject {
+public:
+    explicit ShownWatch(std::function<void()> shown) : shown_(std::move(shown)) {
+        qApp->installEventFilter(this);
+    }
+    ~ShownWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched))
+            QMetaObject::invokeMethod(this, shown_, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
+};
+
+} // namespace
+
+ErrorAnswers::ErrorAnswers(QString press)
+    : press_(std::move(press)), watch_(std::make_unique<QTimer>()),
+      shownWatch_(std::make_unique<ShownWatch>([this] { answer(); })) {
+    watch_->setInterval(5);
+    QObject::connect(watch_.get(), &QTimer::timeout, [this] { answer(); });
+    watch_->start();
 }
 
-ErrorAnswers::~ErrorAnswers() {
-    quorble::ui::ErrorDialog::setAnswerer({});
-}
+ErrorAnswers::~ErrorAnswers() = default;
 
-ScratchDir::ScratchDir() : previous_(std::filesystem::current_path()) {
-    std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() /
-            ("quorble-app-test-" + std::to_string(seed()) + std::to_string(seed()));
-    std::filesystem::create_directories(path_);
-    std::filesystem::current_path(path_);
-}
-
-ScratchDir::~ScratchDir() {
-    std::filesystem::current_path(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
-void ScratchDir::write(const std::string& name, const std::string& bytes) const {
-    std::FILE* f = std::fopen((path_ / name).c_str(), "wb");
-    if (!f)
+void ErrorAnswers::answer() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || box == answered_)
         return;
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    answered_ = box;
+    Shown s{box->windowTitle(), box->text(), box->informativeText(), box->icon(), {}, {}, {}};
+    for (QAbstractButton* b : box->buttons())
+        s.buttons << b->text();
+    if (box->defaultButton())
+        s.defaultButton = box->defaultButton()->text();
+    if (box->escapeButton())
+        s.escapeButton = box->escapeButton()->text();
+    shown_.push_back(s);
+
+    auto focused = [box] { return qobject_cast<QAbstractButton*>(box->focusWidget()); };
+    auto tap = [box](Qt::Key k, const QString& text) {
+        QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+        QTest::sendKeyEvent(QTest::Press, target, k, text, Qt::NoModifier);
+        if (box->isVisible())
+            QTest::sendKeyEvent(QTest::Release, target, k, text, Qt::NoModifier);
+    };
+    if (!s.buttons.contains(press_)) {
+        tap(Qt::Key_Escape, QStringLiteral("\x1b"));
+        return;
+    }
+    for (qsizetype n = 0; n < s.buttons.size() && !(focused() && focused()->text() == press_); ++n)
+        tap(Qt::Key_Tab, QStringLiteral("\t"));
+    tap(Qt::Key_Space, QStringLiteral(" "));
 }
 
 } // namespace testing_app

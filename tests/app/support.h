@@ -2,10 +2,13 @@
 
 #include "application.h"
 #include "mainwindow.h"
+#include "scratchdir.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -49,7 +52,8 @@ private:
     std::vector<std::string> calls_;
 };
 
-// Answers the error dialog in the player's place while it lives, and keeps what it showed.
+// Answers each error dialog shown while it lives as a player does, with real keys on the
+// real box: Tab until the button named has the focus, then Space. Keeps what each showed.
 class ErrorAnswers {
 public:
     struct Shown {
@@ -65,23 +69,17 @@ public:
     const std::vector<Shown>& shown() const { return shown_; }
 
 private:
+    void answer();
+
     QString press_;
     std::vector<Shown> shown_;
+    std::unique_ptr<QTimer> watch_;
+    std::unique_ptr<QObject> shownWatch_;
+    QPointer<QMessageBox> answered_;
 };
 
-// A fresh folder made the current directory while it lives, for word files.
-class ScratchDir {
-public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    void write(const std::string& name, const std::string& bytes) const;
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};
+// The one scratch folder for word files that every test uses.
+using ::ScratchDir;
 
 } // namespace testing_app
 

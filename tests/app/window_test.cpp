@@ -203,6 +203,11 @@ private slots:
 
     void menuLayout() {
         auto app = startGame();
+        // Only these carry a check mark; the commands show no box for one.
+        const QStringList settings = {
+            "Settings > Show letters used", "Settings > Show first letter",
+            "Settings > Accents/umlauts > Enable", "Settings > Accents/umlauts > Disable",
+            "Settings > Accents/umlauts > Transform"};
         QStringList seen;
         std::function<void(QMenu*, QString)> walk = [&](QMenu* menu, QString prefix) {
             for (QAction* a : menu->actions()) {
@@ -212,7 +217,7 @@ private slots:
                 if (a->menu())
                     walk(a->menu(), prefix + a->text() + " > ");
                 else
-                    QVERIFY(a->isCheckable());
+                    QCOMPARE(a->isCheckable(), settings.contains(prefix + a->text()));
             }
         };
         for (QAction* top : app->mainWindow().menuBar()->actions()) {

@@ -4,13 +4,17 @@
 // state the game carried on from, which must be one its state table allows.
 
 #include "errors.h"
+#include "largefiles.h"
 #include "quorbleform.h"
 #include "scratchdir.h"
+#include "stage.h"
 
 #include "rowname.h"
 #include "systemsupport.h"
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -22,26 +26,7 @@ namespace {
 
 // The row of the state table the controls are in, or "none" when they fit no row.
 std::string stateRow(const TQuorbleForm& f) {
-    const Control* options[] = {&f.Language1,  &f.Language2,     &f.Language3,
-                                &f.Language4,  &f.WordClass1,    &f.WordClass2,
-                                &f.WordClass3, &f.WordLengthMin, &f.WordLengthMax};
-    for (const Control* c : options)
-        if (c->Enabled != options[0]->Enabled.get())
-            return "none";
-    const bool opts = options[0]->Enabled;
-    const std::string& start = f.ButtonStart.Caption;
-    const std::string& solve = f.ButtonSolve.Caption;
-    const bool on = f.ButtonStart.Enabled, solveOn = f.ButtonSolve.Enabled;
-    const bool guessing = f.GuessingActive;
-    if (start == "Start" && on && solve == "Solve" && !solveOn && opts && !guessing)
-        return "waiting";
-    if (start == "Next" && !on && solve == "Solve" && solveOn && !opts && guessing)
-        return "word open";
-    if (start == "Next" && !on && solve == "Check" && solveOn && !opts && !guessing)
-        return "answer typed";
-    if (start == "Next" && on && solve == "Solve" && !solveOn && !opts && !guessing)
-        return "word solved";
-    return "none";
+    return stageName(stageOf(f));
 }
 
 // What a row shows: the dialog's messages and the state kept.
@@ -146,6 +131,43 @@ bool playWhileUnreadable(Game& g, const std::function<void(Game&)>& play) {
     return true;
 }
 
+// Plays `play` in a child process that must be done within a minute.
+BoundedRun playBounded(Game& g, const std::function<void(Game&)>& play) {
+    return runBounded(
+        [&] {
+            play(g);
+            return g.outcome().serialize();
+        },
+        std::chrono::seconds(60));
+}
+
+// Plays `play` bounded as above, and its memory may grow by at most 512 KiB more than
+// it grows when Start loads an empty file, or fails on a missing one (whichever is more:
+// an error's first unwinding touches pages of its own). The reader holds a 64 KiB buffer
+// and one line of at most 4 KiB; the rest is slack for a loaded machine and the
+// sanitizers. A load that hangs or grows with the file fails here instead of freezing
+// the suite.
+void withinBounds(Game& g, const std::function<void(Game&)>& play) {
+    static const long emptyFileGrowth = [] {
+        long most = -1;
+        for (bool present : {true, false}) {
+            Game empty;
+            if (present)
+                empty.dir.write("L_n.txt", "");
+            most = std::max(most, playBounded(empty, [](Game& c) { c.start(); }).peakGrowthKiB);
+        }
+        return most;
+    }();
+    ASSERT_GE(emptyFileGrowth, 0);
+    BoundedRun b = playBounded(g, play);
+    ASSERT_TRUE(b.finished) << "not done within a minute";
+    std::printf("    %s: %.2f s, peak memory up %ld KiB (empty or missing file: %ld KiB)\n",
+                testing::UnitTest::GetInstance()->current_test_info()->name(), b.seconds,
+                b.peakGrowthKiB, emptyFileGrowth);
+    EXPECT_LE(b.peakGrowthKiB, emptyFileGrowth + 512);
+    g.child = Outcome::parse(b.result);
+}
+
 std::string lines(std::size_t n) {
     std::string bytes;
     for (std::size_t i = 0; i < n; ++i)
@@ -242,10 +264,11 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Game& g) {
                      g.dir.write("L_n.txt", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
                      g.start();
-                     for (const char* c : {"p", "n", "g", "\x89"})
+                     // Not UTF-8, so read as Windows-1252: the first byte is the per mille sign.
+                     for (const char* c : {"p", "n", "g", "\xE2\x80\xB0"})
                          g.type(c);
                  },
-                 {{}, "word solved", "\x89PNG", 1, 4, "p n g \x89 "}},
+                 {{}, "word solved", "\xE2\x80\xB0PNG", 1, 4, "p n g \xE2\x80\xB0 "}},
         BadInput{"nul_bytes",
                  [](Game& g) {
                      g.dir.write("L_n.txt", std::string("Ha\0us\n\0\n", 8));
@@ -259,11 +282,11 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Game& g) {
                      g.dir.write("L_n.txt", "\xC3(\xFF\xFE\n");
                      g.start();
-                     g.type("\xC3("); // the lead byte and what follows it make one character
-                     g.type("\xFF");  // a lone lead byte is no character: only an attempt
-                     g.answer("\xC3(\xFF\xFE");
+                     g.type("\xC3\x83"); // read as Windows-1252: the bytes are \u00C3(\u00FF\u00FE
+                     g.type("\xC3\xBF");
+                     g.answer("\xC3\x83(\xC3\xBF\xC3\xBE");
                  },
-                 {{}, "word solved", "\xC3(\xFF\xFE", 1, 3, "\xC3( "}},
+                 {{}, "word solved", "\xC3\x83(\xC3\xBF\xC3\xBE", 1, 3, "\xC3\x83 \xC3\xBF "}},
         BadInput{"ten_megabyte_line_filtered_out",
                  [](Game& g) {
                      g.dir.write("L_n.txt", TenMegabytes + "\nEi\n");
@@ -272,16 +295,13 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {{}, "word open", "--", 1, 0, ""},
                  [](const Game& g) { EXPECT_EQ(g.form.CurrentWord, "Ei"); }},
-        BadInput{"ten_megabyte_line_kept",
+        BadInput{"ten_megabyte_line_passed_over",
                  [](Game& g) {
                      g.dir.write("L_n.txt", "Ei\n" + TenMegabytes + "\n");
                      g.start();
                  },
-                 {{}, "word open", "?", 2, 0, ""},
-                 [](const Game& g) {
-                     EXPECT_TRUE(g.form.CurrentWord == "Ei" || g.form.CurrentWord == TenMegabytes);
-                     EXPECT_EQ(g.form.MaskedWord, std::string(g.form.CurrentWord.size(), '-'));
-                 }},
+                 {{}, "word open", "--", 1, 0, ""},
+                 [](const Game& g) { EXPECT_EQ(g.form.CurrentWord, "Ei"); }},
         BadInput{"a_million_lines",
                  [](Game& g) {
                      g.dir.write("L_n.txt", lines(1000000));
@@ -316,6 +336,69 @@ INSTANTIATE_TEST_SUITE_P(
                      g.start();
                  },
                  {{}, "waiting", "No words found!", 0, 0, ""}},
+        // --- files that once hung the game or held gigabytes, each played in a child
+        // process held to a time limit and to its memory at the start of the press ---
+        BadInput{"fifo_named_like_a_word_file",
+                 [](Game& g) {
+                     SKIP_WITHOUT(SpecialFiles);
+                     SKIP_WITHOUT(BoundedChild);
+                     ASSERT_TRUE(makeFifo("L_n.txt"));
+                     withinBounds(g, [](Game& c) { c.start(); });
+                 },
+                 {{"L_n.txt is not a regular file"}, "waiting", "", 0, 0, ""}},
+        BadInput{"fifo_swapped_in_between_two_games",
+                 [](Game& g) {
+                     SKIP_WITHOUT(SpecialFiles);
+                     SKIP_WITHOUT(BoundedChild);
+                     g.dir.write("L_n.txt", "Haus\nMaus\n");
+                     g.start();
+                     g.answer(g.form.CurrentWord);
+                     std::filesystem::remove("L_n.txt");
+                     ASSERT_TRUE(makeFifo("L_n.txt"));
+                     g.act([&] { g.form.chooseMenu(g.form.GameNew); });
+                     withinBounds(g, [](Game& c) { c.start(); });
+                 },
+                 {{"L_n.txt is not a regular file"}, "waiting", "", 2, 1, ""}},
+        BadInput{"link_to_dev_zero",
+                 [](Game& g) {
+                     SKIP_WITHOUT(SymbolicLinks);
+                     SKIP_WITHOUT(SpecialFiles);
+                     SKIP_WITHOUT(BoundedChild);
+                     std::filesystem::create_symlink(endlessDevice(), "L_n.txt");
+                     withinBounds(g, [](Game& c) { c.start(); });
+                 },
+                 {{"L_n.txt is not a regular file"}, "waiting", "", 0, 0, ""}},
+        BadInput{"sparse_file_of_two_gigabytes",
+                 [](Game& g) {
+                     SKIP_WITHOUT(BoundedChild);
+                     ASSERT_TRUE(badfiles::writeSparse("L_n.txt", "Ei\n", std::uintmax_t{2} << 30,
+                                                       "\nHaus\n"));
+                     withinBounds(g, [](Game& c) {
+                         c.pasteLength(c.form.WordLengthMax, "12");
+                         c.start();
+                     });
+                 },
+                 {{}, "word open", "?", 2, 0, ""}},
+        BadInput{"line_of_500_megabytes",
+                 [](Game& g) {
+                     SKIP_WITHOUT(BoundedChild);
+                     ASSERT_TRUE(
+                         badfiles::writeLongLine("L_n.txt", "Ei\n", 500u << 20, 'x', "\nHaus\n"));
+                     withinBounds(g, [](Game& c) { c.start(); });
+                 },
+                 {{}, "word open", "?", 2, 0, ""}},
+        BadInput{"file_growing_without_end",
+                 [](Game& g) {
+                     SKIP_WITHOUT(BoundedChild);
+                     SKIP_WITHOUT(GrowingOnceOpened);
+                     // A quarter of a gigabyte to read, so the writer is at work long before
+                     // the end: a reader that follows it would read a terabyte.
+                     ASSERT_TRUE(
+                         badfiles::writeSparse("L_n.txt", "Haus\n", std::uintmax_t{1} << 28, ""));
+                     whileGrowingOnceOpened("L_n.txt",
+                                            [&] { withinBounds(g, [](Game& c) { c.start(); }); });
+                 },
+                 {{}, "word open", "----", 1, 0, ""}},
         // --- length fields: pasted text, read when the field is left ---
         BadInput{"length_leading_blank",
                  [](Game& g) {

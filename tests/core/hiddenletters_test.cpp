@@ -16,7 +16,7 @@ class HiddenLettersTest : public testing::TestWithParam<HiddenCase> {};
 
 TEST_P(HiddenLettersTest, CountsTheLettersStillMasked) {
     const HiddenCase& c = GetParam();
-    EXPECT_EQ(hiddenLetters(c.word, c.shown), c.hidden);
+    EXPECT_EQ(maskedLetterCount(c.word, c.shown), c.hidden);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,24 +43,24 @@ INSTANTIATE_TEST_SUITE_P(
 // Through a game: the count follows the field, and there is none while the field shows
 // no word being played.
 TEST_F(GameTest, HiddenLettersFollowTheWordField) {
-    EXPECT_EQ(form.HiddenLetters(), std::nullopt); // nothing drawn yet
+    EXPECT_EQ(form.hiddenInWordField(), std::nullopt); // nothing drawn yet
     start("arc-en-ciel\n");
-    EXPECT_EQ(form.HiddenLetters(), 9u);
+    EXPECT_EQ(form.hiddenInWordField(), 9u);
     form.typeChar("e");
     EXPECT_EQ(shown(), "----e----e-");
-    EXPECT_EQ(form.HiddenLetters(), 7u);
+    EXPECT_EQ(form.hiddenInWordField(), 7u);
     form.typeChar("z"); // a miss leaves the count
-    EXPECT_EQ(form.HiddenLetters(), 7u);
+    EXPECT_EQ(form.hiddenInWordField(), 7u);
     form.typeText("arcnil");
     EXPECT_FALSE(form.GuessingActive);
-    EXPECT_EQ(form.HiddenLetters(), 0u);
+    EXPECT_EQ(form.hiddenInWordField(), 0u);
 
     form.click(form.ButtonStart); // Next: the table is empty
     EXPECT_EQ(shown(), "All words done!");
-    EXPECT_EQ(form.HiddenLetters(), std::nullopt);
+    EXPECT_EQ(form.hiddenInWordField(), std::nullopt);
     form.chooseMenu(form.GameNew); // the last word is still the current one, but not shown
     EXPECT_EQ(shown(), "");
-    EXPECT_EQ(form.HiddenLetters(), std::nullopt);
+    EXPECT_EQ(form.hiddenInWordField(), std::nullopt);
 }
 
 TEST_F(GameTest, HiddenLettersTellNothingAboutATypedAnswer) {
@@ -68,23 +68,23 @@ TEST_F(GameTest, HiddenLettersTellNothingAboutATypedAnswer) {
     form.typeChar("a");
     form.click(form.ButtonSolve);
     // The field still shows the mask, but it is the player's answer now.
-    EXPECT_EQ(form.HiddenLetters(), std::nullopt);
+    EXPECT_EQ(form.hiddenInWordField(), std::nullopt);
     form.WordToGuess.Text = "Haus"; // right, but not yet checked
-    EXPECT_EQ(form.HiddenLetters(), std::nullopt);
+    EXPECT_EQ(form.hiddenInWordField(), std::nullopt);
     form.WordToGuess.Text = "Hose";
     form.click(form.ButtonSolve); // wrong: the mask comes back
     EXPECT_EQ(shown(), "-a--");
-    EXPECT_EQ(form.HiddenLetters(), 3u);
+    EXPECT_EQ(form.hiddenInWordField(), 3u);
     form.click(form.ButtonSolve);
     form.WordToGuess.Text = "haus";
     form.click(form.ButtonSolve); // right: the word is shown as it is written
     EXPECT_EQ(shown(), "Haus");
-    EXPECT_EQ(form.HiddenLetters(), 0u);
+    EXPECT_EQ(form.hiddenInWordField(), 0u);
 }
 
 TEST_F(GameTest, HiddenLettersLeaveOutTheFirstLetterShown) {
     form.chooseMenu(form.SettingsFirst);
     start("Banane\n");
     EXPECT_EQ(shown(), "B-----");
-    EXPECT_EQ(form.HiddenLetters(), 5u);
+    EXPECT_EQ(form.hiddenInWordField(), 5u);
 }

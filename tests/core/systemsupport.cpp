@@ -5,9 +5,12 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include "badfiles.h"
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +26,15 @@ const char* whyUnsupported(SystemFeature feature) {
     case SystemFeature::FileLimit:
         return "Windows has no limit of open files that a program can lower: a process may "
                "hold millions of file handles, and word files are read through those";
+    case SystemFeature::SpecialFiles:
+        return "Windows keeps named pipes and devices out of folders (only \\\\.\\pipe\\ "
+               "and \\\\.\\ name them): no word file can be one";
+    case SystemFeature::BoundedChild:
+        return "Windows cannot fork: these rows play in a copy of the test process, held to "
+               "a time limit and measured through /proc, which Windows lacks too";
+    case SystemFeature::GrowingOnceOpened:
+        return "Windows cannot tell a program that another one opened a file (Linux's "
+               "inotify can), so no writer can start the moment the reader opens";
     }
 #endif
     (void)feature;
@@ -44,6 +56,25 @@ std::optional<std::string> withFileUnreadable(const std::filesystem::path& path,
 
 void withNoFileLeftToOpen(const std::function<void()>&) {
     ADD_FAILURE() << whyUnsupported(SystemFeature::FileLimit);
+}
+
+bool makeFifo(const std::filesystem::path&) {
+    ADD_FAILURE() << whyUnsupported(SystemFeature::SpecialFiles);
+    return false;
+}
+
+std::filesystem::path endlessDevice() {
+    ADD_FAILURE() << whyUnsupported(SystemFeature::SpecialFiles);
+    return {};
+}
+
+BoundedRun runBounded(const std::function<std::string()>&, std::chrono::seconds) {
+    ADD_FAILURE() << whyUnsupported(SystemFeature::BoundedChild);
+    return {};
+}
+
+void whileGrowingOnceOpened(const std::filesystem::path&, const std::function<void()>&) {
+    ADD_FAILURE() << whyUnsupported(SystemFeature::GrowingOnceOpened);
 }
 
 #else
@@ -96,6 +127,26 @@ void withNoFileLeftToOpen(const std::function<void()>& action) {
     for (int fd : held)
         close(fd);
     setrlimit(RLIMIT_NOFILE, &saved);
+}
+
+bool makeFifo(const std::filesystem::path& path) {
+    return mkfifo(path.c_str(), 0600) == 0;
+}
+
+std::filesystem::path endlessDevice() {
+    return "/dev/zero";
+}
+
+BoundedRun runBounded(const std::function<std::string()>& play, std::chrono::seconds limit) {
+    const badfiles::Bounded b = badfiles::runBounded(play, limit);
+    return {b.finished, b.result, b.seconds, b.peakGrowthKiB};
+}
+
+void whileGrowingOnceOpened(const std::filesystem::path& path,
+                            const std::function<void()>& action) {
+    badfiles::GrowingFile writer(path.string());
+    ASSERT_TRUE(writer.running());
+    action();
 }
 
 #endif

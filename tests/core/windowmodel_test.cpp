@@ -1,14 +1,17 @@
-#include "errors.h"
 #include "quorbleform.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 using namespace quorble;
 
 namespace {
 
+// What the window model does when code sets its properties. What the player's input does
+// is the input-rule table's, played on this model and on the real window alike.
 // A fresh main window after start-up, with every option handler recorded as it runs.
 class WindowModelTest : public testing::Test {
 protected:
@@ -23,11 +26,6 @@ protected:
         record(form.WordLengthMax.OnEditingDone, "WordLengthMaxEditingDone");
         record(form.ButtonStart.OnClick, "ButtonStartClick");
         record(form.ButtonSolve.OnClick, "ButtonSolveClick");
-        form.OnUTF8KeyPress = [this](std::string& key) {
-            log.push_back("key:" + key);
-            if (keyHook)
-                keyHook(key);
-        };
     }
     void record(std::function<void()>& event, std::string name) {
         event = [this, name, inner = event] {
@@ -46,7 +44,6 @@ protected:
 
     TQuorbleForm form;
     std::vector<std::string> log;
-    std::function<void(std::string&)> keyHook;
 };
 
 using Log = std::vector<std::string>;
@@ -85,33 +82,8 @@ TEST_F(WindowModelTest, StartUpFiresNoChange) {
     EXPECT_EQ(changes, 0);
 }
 
-TEST_F(WindowModelTest, TabOnlyMovesBetweenTheEnabledButtons) {
-    form.ButtonSolve.Enabled = true;
-    form.ButtonStart.SetFocus();
-    form.pressKey(Key::Tab);
-    EXPECT_TRUE(form.ButtonSolve.Focused());
-    form.pressKey(Key::Tab);
-    EXPECT_TRUE(form.ButtonStart.Focused()); // wraps round
-    form.pressKey(Key::ShiftTab);
-    EXPECT_TRUE(form.ButtonSolve.Focused());
-    form.ButtonStart.Visible = false;
-    form.pressKey(Key::Tab);
-    EXPECT_TRUE(form.ButtonSolve.Focused()); // nothing else to go to
-    EXPECT_TRUE(
-        std::none_of(log.begin(), log.end(), [](auto& s) { return s.rfind("key:", 0) == 0; }));
-}
-
-TEST_F(WindowModelTest, ARadioClickRunsTheLosingButtonFirst) {
-    form.click(form.Language1);
-    EXPECT_EQ(log, (Log{"Language4Change", "Language1Change"}));
-    EXPECT_EQ(form.GameLanguage, 'E');
-    log.clear();
-    form.click(form.Language1);
-    EXPECT_TRUE(log.empty());
-}
-
 TEST_F(WindowModelTest, ARadioAssignmentRunsBothHandlersBeforeItReturns) {
-    form.click(form.Language2);
+    form.Language2.Checked = true;
     log.clear();
     bool seenTabStop = false;
     form.Language4.OnChange = [&, inner = form.Language4.OnChange] {
@@ -132,53 +104,6 @@ TEST_F(WindowModelTest, ACheckBoxFiresOnlyOnARealChange) {
     form.WordClass2.Checked = true;
     EXPECT_EQ(log, Log{"WordClass2Change"});
     EXPECT_TRUE(form.UseVerbs);
-    form.WordClass2.SetFocus();
-    form.pressKey(Key::Space);
-    EXPECT_FALSE(form.UseVerbs);
-    form.WordClass2.Enabled = false;
-    form.click(form.WordClass2);
-    EXPECT_FALSE(form.WordClass2.Checked);
-}
-
-TEST_F(WindowModelTest, FocusingARadioDoesNotCheckIt) {
-    form.Language2.SetFocus();
-    EXPECT_FALSE(form.Language2.Checked);
-    form.pressKey(Key::Space);
-    EXPECT_TRUE(form.Language2.Checked);
-}
-
-TEST_F(WindowModelTest, LengthFieldTakesTwoDigitsOnly) {
-    form.click(form.WordLengthMin);
-    form.pressKey(Key::Backspace);
-    form.typeText("1a23");
-    EXPECT_EQ(form.WordLengthMin.Text, "12");
-    form.pressKey(Key::Backspace);
-    form.pressKey(Key::Backspace);
-    form.pressKey(Key::Backspace);
-    EXPECT_EQ(form.WordLengthMin.Text, "");
-}
-
-TEST_F(WindowModelTest, EditingDoneComesOnEnterAndBeforeTheNextClick) {
-    form.click(form.WordLengthMin);
-    form.pressKey(Key::Backspace);
-    form.typeChar("5");
-    form.pressKey(Key::Enter);
-    EXPECT_EQ(form.MinLength, 5);
-    log.clear();
-    EXPECT_THROW(form.click(form.ButtonStart), GameError); // no word file here
-    EXPECT_EQ(log, (Log{"WordLengthMinEditingDone", "ButtonStartClick"}));
-}
-
-TEST_F(WindowModelTest, AMenuCommandIsNoEditingDone) {
-    form.click(form.WordLengthMax);
-    form.pressKey(Key::Backspace);
-    form.typeChar("7");
-    form.chooseMenu(form.GameReset);
-    EXPECT_TRUE(std::find(log.begin(), log.end(), "WordLengthMaxEditingDone") == log.end());
-    EXPECT_EQ(form.MaxLength, 0);
-    EXPECT_EQ(form.WordLengthMax.Text, "0"); // Reset showed the default
-    form.pressKey(Key::Tab);
-    EXPECT_EQ(log.back(), "WordLengthMaxEditingDone");
 }
 
 TEST_F(WindowModelTest, LosingFocusToAnInactiveWindowIsNoEditingDone) {
@@ -192,43 +117,9 @@ TEST_F(WindowModelTest, LosingFocusToAnInactiveWindowIsNoEditingDone) {
     EXPECT_EQ(log, Log{"WordLengthMinEditingDone"});
 }
 
-TEST_F(WindowModelTest, EnterAndSpaceClickOnlyAFocusedButton) {
-    form.ButtonSolve.OnClick = [this] { log.push_back("ButtonSolveClick"); };
-    form.ButtonSolve.Enabled = true;
-    form.ButtonSolve.SetFocus();
-    form.pressKey(Key::Space);
-    form.pressKey(Key::Enter);
-    EXPECT_EQ(log, (Log{"key: ", "ButtonSolveClick", "key:\r", "ButtonSolveClick"}));
-    log.clear();
-    form.WordClass1.SetFocus();
-    form.pressKey(Key::Enter);
-    form.pressKey(Key::Escape);
-    EXPECT_EQ(log, (Log{"key:\r", "key:\x1b"}));
-    EXPECT_TRUE(form.WordClass1.Checked);
-}
-
-TEST_F(WindowModelTest, KeyPreviewDecidesWhatTheFieldReceives) {
-    form.WordToGuess.ReadOnly = false;
-    form.WordToGuess.SetFocus();
-    keyHook = [](std::string& key) {
-        if (key == "X")
-            key = "x";
-        else if (key == "Q")
-            key.clear();
-        else if (key == "W")
-            key = "vw"; // only the first character reaches the field
-    };
-    form.typeText("aXQW\xC3\xA9");
-    EXPECT_EQ(form.WordToGuess.Text, "axv\xC3\xA9");
-    EXPECT_EQ(log, (Log{"key:a", "key:X", "key:Q", "key:W", "key:\xC3\xA9"}));
-    form.WordToGuess.ReadOnly = true;
-    form.typeChar("z");
-    EXPECT_EQ(form.WordToGuess.Text, "axv\xC3\xA9"); // read-only ignores typing
-}
-
 TEST_F(WindowModelTest, PropertyChangesTellTheFrontEndButFireNoEvent) {
     int repaints = 0;
-    form.WordToGuess.Changed = [&repaints] { ++repaints; };
+    const Hook hook = form.WordToGuess.Changed.add([&repaints] { ++repaints; });
     form.WordToGuess.Text = "abc";
     form.WordToGuess.Text = "abc";
     form.WordToGuess.Font.Style = fsBold;
@@ -237,10 +128,25 @@ TEST_F(WindowModelTest, PropertyChangesTellTheFrontEndButFireNoEvent) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(WindowModelTest, MenuCommandsLeaveTheirCheckMarksToTheHandlers) {
-    form.chooseMenu(form.GameNew);
-    form.chooseMenu(form.HelpAbout);
-    EXPECT_FALSE(form.GameNew.Checked || form.HelpAbout.Checked);
-    form.chooseMenu(form.SettingsFirst);
-    EXPECT_TRUE(form.SettingsFirst.Checked);
+TEST_F(WindowModelTest, EveryListenerHearsAChangeUntilItsHookGoes) {
+    std::vector<std::string> heard;
+    std::optional<Hook> first = form.WordToGuess.Changed.add([&] { heard.push_back("first"); });
+    Hook second = form.WordToGuess.Changed.add([&] {
+        heard.push_back("second");
+        first.reset(); // a listener may unhook another on the way
+    });
+    form.WordToGuess.Text = "a";
+    form.WordToGuess.Text = "b";
+    EXPECT_EQ(heard, (Log{"first", "second", "second"}));
+    {
+        Hook gone = form.WordToGuess.Changed.add([&] { heard.push_back("gone"); });
+    }
+    form.WordToGuess.Text = "c";
+    EXPECT_EQ(heard.back(), "second");
+    EXPECT_EQ(heard.size(), 4u);
+    auto outlived = std::make_unique<TQuorbleForm>(); // a hook may outlive what it hears
+    Hook late = outlived->Attempts.Changed.add([&] { heard.push_back("late"); });
+    outlived.reset();
+    late.reset();
+    EXPECT_EQ(heard.size(), 4u);
 }

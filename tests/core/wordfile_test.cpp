@@ -3,11 +3,13 @@
 #include "quorbleform.h"
 #include "scratchdir.h"
 #include "wordfile.h"
+#include "wordreference.h"
 
 #include "rowname.h"
 #include "systemsupport.h"
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 #include <vector>
 
@@ -30,23 +32,8 @@ std::vector<std::string> readAll(const std::string& bytes, LengthFilter filter =
 
 using Words = std::vector<std::string>;
 
-// The size of the reader's buffer: the cases that put something across its end use it.
-constexpr std::size_t BufferBytes = 128 * 1024;
-
-// Both line-end searches of the reader: the one this CPU is given by default, and the one
-// every x86-64 CPU has, which a machine with AVX2 would otherwise never run.
-constexpr bool Searches[] = {true, false};
-
-struct SearchChoice {
-    explicit SearchChoice(bool avx2) { allowAvx2LineSearch(avx2); }
-    ~SearchChoice() { allowAvx2LineSearch(true); }
-    SearchChoice(const SearchChoice&) = delete;
-    SearchChoice& operator=(const SearchChoice&) = delete;
-};
-
-const char* searchName(bool avx2) {
-    return avx2 ? "default search" : "baseline search";
-}
+// The reader's buffer, for the cases that put a line across its end.
+constexpr std::size_t BufferBytes = 64 * 1024;
 
 } // namespace
 
@@ -60,11 +47,7 @@ struct FileCase {
 class WordFileTest : public testing::TestWithParam<FileCase> {};
 
 TEST_P(WordFileTest, ReadsTheWordsOfTheFile) {
-    for (bool avx2 : Searches) {
-        SearchChoice search(avx2);
-        EXPECT_EQ(readAll(GetParam().bytes, GetParam().filter), GetParam().words)
-            << searchName(avx2);
-    }
+    EXPECT_EQ(readAll(GetParam().bytes, GetParam().filter), GetParam().words);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,114 +62,104 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"no_final_line_end", "Haus\n\nMaus", {"Haus", "Maus"}},
         FileCase{"byte_26_ends_the_data", "Haus\nMa\x1Aus\nLaus\n", {"Haus", "Ma"}},
         FileCase{"byte_26_first", "\x1AHaus\n", {}},
+        FileCase{"byte_26_after_a_long_line",
+                 "Ei\n" + std::string(BufferBytes + 4000, 'x') +
+                     "\x1A"
+                     "Au\n",
+                 {"Ei"}},
         FileCase{"bom_skipped", "\xEF\xBB\xBFHaus\nMaus\n", {"Haus", "Maus"}},
         FileCase{"bom_only", "\xEF\xBB\xBF", {}},
         FileCase{"bom_later_kept", "Haus\n\xEF\xBB\xBFMaus\n", {"Haus", "\xEF\xBB\xBFMaus"}},
         FileCase{"blanks_kept", "Haus \n Maus\n \n\tx\n", {"Haus ", " Maus", " ", "\tx"}},
         FileCase{"duplicates_kept", "Haus\nHaus\n", {"Haus", "Haus"}},
-        FileCase{"bytes_kept", "K\xC3\xA4se\n\xFF\xFE\n", {"K\xC3\xA4se", "\xFF\xFE"}},
+        FileCase{"utf8_kept_byte_for_byte",
+                 "K\xC3\xA4se\n\xE2\x80\x99s\n\xF0\x9F\x98\x80\n",
+                 {"K\xC3\xA4se", "\xE2\x80\x99s", "\xF0\x9F\x98\x80"}},
         FileCase{"empty_file", "", {}}, FileCase{"min_4", "Haus\nEi\n", {"Haus"}, {4, 0}},
         FileCase{"max_3", "Haus\nEi\n", {"Ei"}, {0, 3}},
         FileCase{"min_above_max", "Haus\nEi\n", {}, {5, 4}},
         FileCase{"umlaut_counts_once", "K\xC3\xA4se\n", {"K\xC3\xA4se"}, {0, 4}},
-        FileCase{"hyphen_not_counted", "arc-en-ciel\n", {"arc-en-ciel"}, {9, 9}},
-        FileCase{"long_line_rejected", std::string(200000, 'x') + "\nEi\n", {"Ei"}, {0, 3}}),
-    RowName{});
-
-TEST(WordFile, ALongLineIsReadWholeAcrossTheBuffer) {
-    std::string longWord(300000, 'q');
-    EXPECT_EQ(readAll("a\r" + longWord + "\r\nb"), (Words{"a", longWord, "b"}));
-}
-
-TEST(WordFile, ACrLfSplitByTheBufferIsOneLineEnd) {
-    for (std::size_t at : {BufferBytes - 1, BufferBytes, BufferBytes + 1}) {
-        std::string first(at - 1, 'a');
-        EXPECT_EQ(readAll(first + "\r\nb\n"), (Words{first, "b"})) << at;
-    }
-}
-
-// A rejected line is skipped by a search for its end, and letters are counted many bytes at
-// a time; these cases put what that must not miss where it is easiest to miss.
-class RejectedLineTest : public testing::TestWithParam<FileCase> {};
-
-TEST_P(RejectedLineTest, KeepsTheLineRules) {
-    for (bool avx2 : Searches) {
-        SearchChoice search(avx2);
-        EXPECT_EQ(readAll(GetParam().bytes, GetParam().filter), GetParam().words)
-            << searchName(avx2);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Skipping, RejectedLineTest,
-    testing::Values(
-        FileCase{"crlf_split_by_the_buffer",
-                 std::string(BufferBytes - 1, 'x') + "\r\nEi\n",
-                 {"Ei"},
-                 {0, 3}},
-        FileCase{
-            "cr_last_in_the_buffer", std::string(BufferBytes - 1, 'x') + "\rEi", {"Ei"}, {0, 3}},
-        FileCase{"byte_26_in_a_long_line",
-                 "Ei\n" + std::string(100, 'x') +
-                     "\x1A"
-                     "Au\n",
-                 {"Ei"},
-                 {0, 3}},
-        FileCase{"byte_26_past_the_buffer",
-                 "Ei\n" + std::string(BufferBytes + 4000, 'x') +
-                     "\x1A"
-                     "Au\n",
-                 {"Ei"},
-                 {0, 3}},
-        FileCase{"byte_26_among_short_lines",
-                 "Ei\nab\x1A"
-                 "cd\n" +
-                     std::string(70, 'x') + "\n",
-                 {},
-                 {4, 0}},
-        FileCase{"byte_26_after_a_lead_byte_among_long_lines",
-                 std::string(70, 'a') + "\n" + std::string(54, 'b') +
-                     "\xC3\x1A"
-                     "Au\n",
-                 {},
-                 {0, 3}},
         FileCase{"min_counts_letters_not_bytes", "K\xC3\xA4se\nHause\n", {"Hause"}, {5, 0}},
+        FileCase{"hyphen_not_counted", "arc-en-ciel\n", {"arc-en-ciel"}, {9, 9}},
         FileCase{"hyphens_are_no_letters",
                  std::string(300, '-') + "ab\n",
                  {std::string(300, '-') + "ab"},
                  {2, 2}},
+        // Lines longer than 4096 bytes are no words, whatever the filter.
+        FileCase{"line_of_4096_bytes_kept",
+                 "Ei\n" + std::string(4096, 'x') + "\n",
+                 {"Ei", std::string(4096, 'x')}},
+        FileCase{"line_of_4097_bytes_passed_over",
+                 std::string(4097, 'x') + "\nEi\n" + std::string(4097, '-'),
+                 {"Ei"}},
+        FileCase{"long_line_passed_over_across_the_buffer",
+                 "a\r" + std::string(300000, 'q') + "\r\nb",
+                 {"a", "b"}},
+        FileCase{"line_across_the_buffer_end_kept",
+                 std::string(BufferBytes - 10, '-') + "\nHaus" + std::string(4000, 'x') + "\nEi",
+                 {"Haus" + std::string(4000, 'x'), "Ei"},
+                 {2, 0}},
+        FileCase{"crlf_split_by_the_buffer",
+                 std::string(BufferBytes - 5, '-') + "\nabc\r\nEi\n",
+                 {"abc", "Ei"},
+                 {1, 3}},
         FileCase{"umlaut_split_by_the_buffer",
-                 std::string(BufferBytes - 1, '-') + "\xC3\xA4"
+                 std::string(BufferBytes - 3, '-') + "\nb\xC3\xA4"
                                                      "b\n",
-                 {std::string(BufferBytes - 1, '-') + "\xC3\xA4"
-                                                      "b"},
-                 {2, 2}},
-        FileCase{"umlaut_across_eight_bytes", "abcdefg\xC3\xA4h\n", {"abcdefg\xC3\xA4h"}, {9, 9}},
-        FileCase{"three_byte_character",
-                 "ab\xE2\x80\x99"
-                 "cdefgh\n",
-                 {"ab\xE2\x80\x99"
-                  "cdefgh"},
-                 {9, 9}},
-        FileCase{"stray_second_bytes", "\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\n", {}, {0, 7}}),
+                 {"b\xC3\xA4"
+                  "b"},
+                 {3, 3}},
+        // Decomposed accents, as some editors save them, are composed when read.
+        FileCase{"decomposed_umlaut", "Ka\xCC\x88se\n", {"K\xC3\xA4se"}, {4, 4}},
+        FileCase{"decomposed_and_composed_in_one_word",
+                 "e\xCC\x81te\xCC\x81\nc\xCC\xA7"
+                 "a\nA\xCC\x8A"
+                 "ngstro\xCC\x88m\n",
+                 {"\xC3\xA9t\xC3\xA9",
+                  "\xC3\xA7"
+                  "a",
+                  "\xC3\x85ngstr\xC3\xB6m"}},
+        FileCase{"accent_without_a_letter_kept",
+                 "\xCC\x81"
+                 "a\n1\xCC\x88\n",
+                 {"\xCC\x81"
+                  "a",
+                  "1\xCC\x88"}},
+        FileCase{"accent_no_letter_takes_kept", "q\xCC\x88\n", {"q\xCC\x88"}},
+        // A line that is not UTF-8 is read as Windows-1252, line by line.
+        FileCase{"windows_1252_umlaut",
+                 "K\xE4se\nM\xC3\xA4use\n\xC4rger\n",
+                 {"K\xC3\xA4se", "M\xC3\xA4use", "\xC3\x84rger"},
+                 {4, 5}},
+        FileCase{"windows_1252_high_bytes",
+                 "\x80\n\x9C"
+                 "uvre\n\x81x\n\xFF\xFE\n",
+                 {"\xE2\x82\xAC", "\xC5\x93uvre", "\xC2\x81x", "\xC3\xBF\xC3\xBE"}},
+        FileCase{"invalid_utf8_read_as_windows_1252",
+                 "\xC3(\nab\xC0\xAF\n\xED\xA0\x80\n",
+                 {"\xC3\x83(", "ab\xC3\x80\xC2\xAF", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"}},
+        FileCase{"stray_second_bytes",
+                 "\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\n",
+                 {"\xC2\xA4\xC2\xA4\xC2\xA4\xC2\xA4\xC2\xA4\xC2\xA4\xC2\xA4\xC2\xA4"},
+                 {8, 8}}),
     RowName{});
 
 // Random lines made of `pieces` (`common` of them `weight` times as likely as the rest),
 // each with a random line end, with no line at the very first byte, where a mark would be
-// skipped; about 400 KB, so that lines cross the buffer.
+// skipped; about 400 KB, so that lines cross the buffer, and now and then a line too long.
 std::string randomLines(const std::vector<std::string>& pieces, std::size_t common, int weight,
-                        std::size_t longest, Words& lines) {
+                        std::size_t longest, std::vector<std::string>& lines) {
     const char* const ends[] = {"\n", "\r", "\r\n", "\n\n"};
     std::vector<double> weights(pieces.size(), 1.0);
     for (std::size_t i = 0; i < common; ++i)
         weights[i] = weight;
     std::mt19937 rng(2024);
     std::discrete_distribution<std::size_t> piece(weights.begin(), weights.end());
-    std::uniform_int_distribution<std::size_t> end(0, 3), length(0, longest);
+    std::uniform_int_distribution<std::size_t> end(0, 3), length(0, longest), rare(0, 200);
     std::string bytes = "\n";
     while (bytes.size() < 400000) {
         std::string line;
-        for (std::size_t n = length(rng); n > 0; --n)
+        for (std::size_t n = rare(rng) == 0 ? 5000 : length(rng); n > 0; --n)
             line += pieces[piece(rng)];
         bytes += line + ends[end(rng)];
         lines.push_back(line);
@@ -203,45 +176,62 @@ struct RandomText {
 
 class RandomTextTest : public ::testing::TestWithParam<RandomText> {};
 
-// Against LetterCount itself, with every line end and lines crossing the buffer: on
-// lines of every kind of byte, and on text like a word list's (ASCII and two-byte
-// letters, capitals, hyphens) with now and then a character of three or four bytes, a
-// stray byte or a lead byte without its second, where the reader must not take the
-// shortcuts it takes on such text.
-TEST_P(RandomTextTest, TakesTheLinesLetterCountAccepts) {
+// Against a plain reading of the rules and LetterCount, with every line end and lines
+// crossing the buffer: on lines of every kind of byte (so Windows-1252 lines too), on
+// text like a word list's, and on one with accents written decomposed.
+TEST_P(RandomTextTest, TakesTheLinesTheRulesAccept) {
     const RandomText& text = GetParam();
-    Words lines;
+    std::vector<std::string> lines;
     const std::string bytes =
         randomLines(text.pieces, text.common, text.common > 0 ? 400 : 1, text.longest, lines);
     for (LengthFilter filter :
          {LengthFilter{0, 0}, LengthFilter{3, 0}, LengthFilter{0, 5}, LengthFilter{0, 12},
           LengthFilter{12, 0}, LengthFilter{5, 8}, LengthFilter{40, 60}, LengthFilter{70, 70}}) {
-        Words expected;
-        for (const std::string& line : lines)
-            if (!line.empty() && filter.accepts(LetterCount(line)) && expected.size() < 1000)
-                expected.push_back(line);
+        const Words expected = reference::words(bytes, filter, WordListSize);
         ASSERT_FALSE(expected.empty()) << filter.MinLength << " to " << filter.MaxLength;
-        for (bool avx2 : Searches) {
-            SearchChoice search(avx2);
-            EXPECT_EQ(readAll(bytes, filter), expected)
-                << filter.MinLength << " to " << filter.MaxLength << ", " << searchName(avx2);
-        }
+        for (const std::string& w : expected)
+            ASSERT_EQ(LetterCount(w), reference::letters(w));
+        EXPECT_EQ(readAll(bytes, filter), expected)
+            << filter.MinLength << " to " << filter.MaxLength;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RandomTextTest,
     ::testing::Values(RandomText{"every_kind_of_byte",
-                                 {"a", "Z", "-", " ", "7", "\t", "@", "[", "`", "{", "\xC3\xA4",
-                                  "\xC3", "\xA4", "\xBF", "\xE2\x80\x99", "\xF0\x9F\x98\x80",
-                                  "\xEF\xBB\xBF", "\xFF"},
+                                 {"a",
+                                  "Z",
+                                  "-",
+                                  " ",
+                                  "7",
+                                  "\t",
+                                  "@",
+                                  "[",
+                                  "`",
+                                  "{",
+                                  "\xC3\xA4",
+                                  "\xC3",
+                                  "\xA4",
+                                  "\xBF",
+                                  "\xE2\x80\x99",
+                                  "\xF0\x9F\x98\x80",
+                                  "\xEF\xBB\xBF",
+                                  "\xFF",
+                                  "\xCC\x81",
+                                  "\xCC\x88"},
                                  0,
                                  120},
                       RandomText{"word_list_text",
                                  {"a", "e", "n", "s", "t", "K", "\xC3\xA4", "\xC3\xA9", "\xC3\x9F",
                                   "-", "\xE2\x80\x99", "\xF0\x9F\x98\x80", "\xA4", "\xC3"},
                                  10,
-                                 90}),
+                                 90},
+                      RandomText{"decomposed_word_list_text",
+                                 {"a", "e", "o", "n", "c", "E", "\xCC\x81", "\xCC\x80", "\xCC\x88",
+                                  "\xCC\xA7", "\xCC\x82", "\xCC\x8A", "\xCC\x83", "\xC3\xA9", "-",
+                                  "\xCC\x84"},
+                                 12,
+                                 100}),
     RowName{});
 
 TEST(WordFile, StopsAtAThousandWords) {
@@ -298,8 +288,36 @@ INSTANTIATE_TEST_SUITE_P(
                                   std::filesystem::create_symlink(d.path() / "L_n.txt",
                                                                   d.path() / "L_n.txt");
                               },
-                              "Too many levels of symbolic links"}),
+                              "Too many levels of symbolic links"},
+                    ErrorCase{"fifo",
+                              [](const ScratchDir&) {
+                                  SKIP_WITHOUT(SpecialFiles);
+                                  ASSERT_TRUE(makeFifo("L_n.txt"));
+                              },
+                              "L_n.txt is not a regular file"},
+                    ErrorCase{"link_to_a_device",
+                              [](const ScratchDir& d) {
+                                  SKIP_WITHOUT(SymbolicLinks);
+                                  SKIP_WITHOUT(SpecialFiles);
+                                  std::filesystem::create_symlink(endlessDevice(),
+                                                                  d.path() / "L_n.txt");
+                              },
+                              "L_n.txt is not a regular file"}),
     RowName{});
+
+// What is appended after the file was opened is not read: a writer that never stops
+// cannot keep the load going.
+TEST(WordFile, ReadsNoFurtherThanTheSizeAtOpening) {
+    ScratchDir dir;
+    dir.write("L_n.txt", "Haus\nMa");
+    ByteFile file = openWordFile("L_n.txt", {});
+    std::ofstream("L_n.txt", std::ios::app) << "us\nLaus\n";
+    WordTable table;
+    std::uint16_t count = 0;
+    ReadWordFile(file, table, count, {});
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(table[2], "Ma");
+}
 
 TEST(WordFile, TooManyOpenFiles) {
     SKIP_WITHOUT(FileLimit);

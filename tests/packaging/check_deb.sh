@@ -1,43 +1,19 @@
 #!/bin/sh
-# Builds the Debian package from the build tree and checks what it installs:
-# check_deb.sh CPACK CPACK_CONFIG SCRATCH_DIR APP_ID
+# Checks what the Debian package installs: check_deb.sh DEB_DIR SCRATCH_DIR APP_ID
 #
-# The package is unpacked with dpkg -x into a scratch root, and the files are looked for where
-# the desktop and the game expect them once installed under /usr. Skipped (77) when dpkg-deb or
-# dpkg-shlibdeps (which computes the Depends line) is not installed.
-cpack=$1
-config=$2
-scratch=$3
-app_id=$4
-
-for tool in dpkg-deb dpkg-shlibdeps; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "$tool is not installed; skipping"
-        exit 77
-    fi
-done
-if [ ! -f "$config" ]; then
-    echo "FAIL: $config does not exist; is cmake/packaging.cmake included?"
-    exit 1
-fi
+# DEB_DIR holds the one package built from the build tree. It is unpacked with dpkg-deb -x
+# into a scratch root, and the files are looked for where the desktop and the game expect
+# them once installed under /usr. Skipped (77) when dpkg-deb is not installed.
+. "$(dirname "$0")/one_deb.sh"
+deb=$(one_deb "$1") || exit $?
+scratch=$2
+app_id=$3
 
 rm -rf "$scratch"
-mkdir -p "$scratch/out" "$scratch/root"
+mkdir -p "$scratch/root"
 cd "$scratch" || exit 1
-if ! "$cpack" -G DEB --config "$config" -B "$scratch/out" >cpack.log 2>&1; then
-    cat cpack.log
-    echo "FAIL: cpack -G DEB failed"
-    exit 1
-fi
-set -- "$scratch"/out/*.deb
-if [ $# -ne 1 ] || [ ! -f "$1" ]; then
-    cat cpack.log
-    echo "FAIL: expected one .deb in $scratch/out, found: $*"
-    exit 1
-fi
-deb=$1
-echo "built $deb"
-dpkg-deb -x "$deb" root || { echo "FAIL: dpkg -x failed"; exit 1; }
+echo "checking $deb"
+dpkg-deb -x "$deb" root || { echo "FAIL: dpkg-deb -x failed"; exit 1; }
 root=$scratch/root
 
 status=0
@@ -60,7 +36,8 @@ png_size() {
 
 # Control fields.
 [ "$(dpkg-deb -f "$deb" Package)" = quorble ] || fail "package name is '$(dpkg-deb -f "$deb" Package)', expected quorble"
-[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is '$(dpkg-deb -f "$deb" Section)', expected games"
+# A program in /usr/bin: Debian's section games is for programs in /usr/games.
+[ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "section is '$(dpkg-deb -f "$deb" Section)', expected education"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer field"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
@@ -78,6 +55,15 @@ outside=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
 # The program.
 exe=$root/usr/bin/quorble
 [ -f "$exe" ] && [ -x "$exe" ] || fail "usr/bin/quorble is missing or not executable"
+
+# The manual page, where man finds it, and the documents Debian wants of every package.
+for doc in share/man/man6/quorble.6.gz share/doc/quorble/copyright share/doc/quorble/changelog.gz; do
+    [ -f "$root/usr/$doc" ] || fail "usr/$doc is missing"
+done
+if command -v man >/dev/null 2>&1; then
+    page=$(MANWIDTH=80 man -l "$root/usr/share/man/man6/quorble.6.gz" 2>&1 | head -n 5)
+    echo "$page" | grep -q 'quorble - guess' || fail "man -l cannot read the installed manual page: $page"
+fi
 
 # The twelve word files: language E, F, G or L; class n, v or a.
 words=$root/usr/share/quorble/words

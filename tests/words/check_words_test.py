@@ -8,6 +8,9 @@
       The fixture folder holds good words plus planted misspellings, words
       of the wrong class and duplicates; the checker must reject exactly
       those. Exits 77 (skip) when the lexicons are not installed.
+  check_words_test.py CHECKER senses FIXTURES
+      A table of Luxembourgish files checked against the sense list and the
+      small lemma extract in FIXTURES: needs no lexicon.
 """
 
 import re
@@ -64,20 +67,22 @@ FORMAT_CASES = [
 ]
 
 
+def run_case(checker, name, files, extra, expected):
+    """Check a table row's files with --format-only; a failure message, or None."""
+    with tempfile.TemporaryDirectory() as tmp:
+        for fname, data in files.items():
+            Path(tmp, fname).write_bytes(data)
+        proc, rejected = run(checker, "--format-only", "--min-words", "1", *extra, tmp)
+    if expected is None:
+        ok = proc.returncode == 0 and not rejected
+    else:
+        f, word, fragment = expected
+        ok = proc.returncode == 1 and any(r[0] == f and r[1] == word and fragment in r[2] for r in rejected)
+    return None if ok else f"{name}: exit {proc.returncode}, want {expected or 'pass'}\n{proc.stdout}{proc.stderr}"
+
+
 def format_cases(checker):
-    failures = []
-    for name, files, extra, expected in FORMAT_CASES:
-        with tempfile.TemporaryDirectory() as tmp:
-            for fname, data in files.items():
-                Path(tmp, fname).write_bytes(data)
-            proc, rejected = run(checker, "--format-only", "--min-words", "1", *extra, tmp)
-        if expected is None:
-            ok = proc.returncode == 0 and not rejected
-        else:
-            f, word, fragment = expected
-            ok = proc.returncode == 1 and any(r[0] == f and r[1] == word and fragment in r[2] for r in rejected)
-        if not ok:
-            failures.append(f"{name}: exit {proc.returncode}, want {expected or 'pass'}\n{proc.stdout}{proc.stderr}")
+    failures = [m for m in (run_case(checker, *case) for case in FORMAT_CASES) if m]
     for f in failures:
         print("FAIL", f)
     print(f"{len(FORMAT_CASES) - len(failures)} passed, {len(failures)} failed")
@@ -88,6 +93,7 @@ def format_cases(checker):
 # Every other word in the fixtures is good and must pass.
 PLANTED = {
     ("E_n.txt", "apple", "duplicate"),
+    ("E_n.txt", "colour", "en_US"),  # British spelling; the lists are American
     ("E_v.txt", "kitchen", "not a verb"),  # a noun among the verbs
     ("E_v.txt", "jmup", "misspelt"),
     ("F_v.txt", "plombier", "not a verb"),
@@ -124,9 +130,54 @@ def planted(checker, fixtures, extra):
     return 1 if failures else 0
 
 
+L_FILES = {"L_n.txt": b"Kaz\nHond\n", "L_v.txt": "spillen\ndréien\n".encode(), "L_a.txt": "schéin\n".encode()}
+
+# name, files, extra arguments (file names stand for the fixtures of that
+# name), expected (file, word, reason fragment) or None when it must pass.
+# words-lb-senses.txt is used unless another list is named.
+SENSE_CASES = [
+    ("every word has its meaning", L_FILES, [], None),
+    ("the marks agree with the extract", L_FILES, ["--lod-extract", "extract.tsv"], None),
+    ("a word without a meaning", {**L_FILES, "L_n.txt": b"Kaz\nHond\nMaus\n"}, [], ("L_n.txt", "Maus", "no meaning as a noun")),
+    ("meaning in another class named", {**L_FILES, "L_v.txt": "spillen\ndréien\nschéin\n".encode()}, [], ("L_v.txt", "schéin", "it has one as adjective")),
+    ("an entry no list holds", {**L_FILES, "L_n.txt": b"Kaz\n"}, [], ("words-lb-senses.txt", "Hond", "no Luxembourgish list holds it")),
+    ("stale entries wait for all three files", {"L_n.txt": b"Kaz\nHond\n"}, [], None),
+    ("other languages need no meaning", {"G_n.txt": b"Maus\n", "E_n.txt": b"mouse\n"}, [], None),
+    ("confirmed marked absent", L_FILES, ["--senses", "wrong-marks.txt", "--lod-extract", "extract.tsv"],
+     ("wrong-marks.txt", "Kaz", "marked absent, but the extract says confirmed")),
+    ("other sense marked confirmed", L_FILES, ["--senses", "wrong-marks.txt", "--lod-extract", "extract.tsv"],
+     ("wrong-marks.txt", "spillen", "marked confirmed, but the extract says other")),
+]
+
+
+def sense_cases(checker, fixtures):
+    failures = []
+    for name, files, extra, expected in SENSE_CASES:
+        args = [str(Path(fixtures, a)) if Path(fixtures, a).is_file() else a for a in extra]
+        if "--senses" not in args:
+            args = ["--senses", str(Path(fixtures, "words-lb-senses.txt")), *args]
+        failures.append(run_case(checker, name, files, args, expected))
+    # A line that is not five fields stops the checker with its place.
+    with tempfile.TemporaryDirectory() as tmp:
+        broken = Path(tmp, "broken.txt")
+        broken.write_text("n | Kaz | Katze | cat | confirmed\nv | spillen | spielen\n", encoding="utf-8")
+        Path(tmp, "L_n.txt").write_bytes(b"Kaz\n")
+        proc, _ = run(checker, "--format-only", "--min-words", "1", "--senses", str(broken), str(Path(tmp, "L_n.txt")))
+        if proc.returncode == 0 or "broken.txt:2:" not in proc.stderr:
+            failures.append(f"malformed sense line: exit {proc.returncode}\n{proc.stderr}")
+    failures = [f for f in failures if f]
+    for f in failures:
+        print("FAIL", f)
+    total = len(SENSE_CASES) + 1
+    print(f"{total - len(failures)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
 def main(argv):
     if len(argv) >= 2 and argv[1] == "format":
         return format_cases(argv[0])
+    if len(argv) == 3 and argv[1] == "senses":
+        return sense_cases(argv[0], argv[2])
     if len(argv) >= 3 and argv[1] == "planted":
         return planted(argv[0], argv[2], argv[3:])
     print(__doc__, file=sys.stderr)

@@ -1,14 +1,17 @@
-#include "keypreview.h"
+#include "keyboard.h"
 
 #include "form.h"
 #include "guard.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
+
+#include <optional>
 
 namespace quorble::ui {
 
@@ -32,23 +35,45 @@ bool typesCharacter(const QKeyEvent& key) {
     return !(key.modifiers() & (Qt::AltModifier | Qt::MetaModifier));
 }
 
+// Space and Enter, when the model decides what their press and release do.
+std::optional<Key> actionKey(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::AltModifier | Qt::MetaModifier | Qt::ControlModifier))
+        return std::nullopt;
+    switch (key.key()) {
+    case Qt::Key_Space:
+        return Key::Space;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Key::Enter;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool isTab(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
+           !(key.modifiers() & (Qt::AltModifier | Qt::MetaModifier | Qt::ControlModifier));
+}
+
 } // namespace
 
-KeyPreview::KeyPreview(QWidget& window, Form& form, GameGuard& guard)
+Keyboard::Keyboard(QWidget& window, Form& form, GameGuard& guard)
     : QObject(&window), window_(window), form_(form), guard_(guard) {
     qApp->installEventFilter(this);
 }
 
-KeyPreview::~KeyPreview() {
+Keyboard::~Keyboard() {
     qApp->removeEventFilter(this);
 }
 
-bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
+bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
     if (resending_)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:
-        return previewKey(watched, event);
+        return isTarget(watched) && keyPressed(watched, *static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease:
+        return isTarget(watched) && keyReleased(watched, *static_cast<QKeyEvent*>(event));
     case QEvent::InputMethod:
         return previewInputMethod(watched, event);
     default:
@@ -58,7 +83,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
 
 // A key event visits the window, the focus widget and, when ignored, its parents: the
 // game sees it once, where it is meant to land, and never while the menu bar has the keys.
-bool KeyPreview::isTarget(QObject* watched) const {
+bool Keyboard::isTarget(QObject* watched) const {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != &window_)
         return false;
@@ -68,7 +93,7 @@ bool KeyPreview::isTarget(QObject* watched) const {
     return focus ? widget == focus : widget == &window_;
 }
 
-bool KeyPreview::preview(const QString& typed, QString& received) {
+bool Keyboard::preview(const QString& typed, QString& received) {
     bool done = false;
     guard_.run([&] {
         received = QString::fromStdString(form_.previewChar(typed.toStdString()));
@@ -77,20 +102,42 @@ bool KeyPreview::preview(const QString& typed, QString& received) {
     return done;
 }
 
-bool KeyPreview::previewKey(QObject* watched, QEvent* event) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (!isTarget(watched) || !typesCharacter(*key))
+bool Keyboard::keyPressed(QObject* watched, QKeyEvent& key) {
+    if (isTab(key)) {
+        const bool backwards = key.key() == Qt::Key_Backtab;
+        guard_.run([this, backwards] { form_.tab(backwards); });
+        return true;
+    }
+    const std::optional<Key> action = actionKey(key);
+    if (action && !key.isAutoRepeat())
+        guard_.run([this, action] { form_.keyDown(*action); });
+    const bool eaten = previewKey(watched, key);
+    // A button acts on the release, as the model says; Qt's own handling would act twice.
+    return eaten || (action && qobject_cast<QAbstractButton*>(watched));
+}
+
+bool Keyboard::keyReleased(QObject* watched, const QKeyEvent& key) {
+    const std::optional<Key> action = actionKey(key);
+    if (!action)
+        return isTab(key);
+    if (!key.isAutoRepeat())
+        guard_.run([this, action] { form_.keyUp(*action); });
+    return qobject_cast<QAbstractButton*>(watched) != nullptr;
+}
+
+bool Keyboard::previewKey(QObject* watched, QKeyEvent& key) {
+    if (!typesCharacter(key))
         return false;
     QString received;
-    if (!preview(key->text(), received))
+    if (!preview(key.text(), received))
         return true; // the game failed on this key: the widget gets nothing
-    if (received == key->text())
+    if (received == key.text())
         return false;
     if (received.isEmpty())
         return true;
     // The same key with the game's character in place of the typed one.
-    QKeyEvent replaced(QEvent::KeyPress, key->key(), key->modifiers(), received,
-                       key->isAutoRepeat(), static_cast<quint16>(key->count()));
+    QKeyEvent replaced(QEvent::KeyPress, key.key(), key.modifiers(), received, key.isAutoRepeat(),
+                       static_cast<quint16>(key.count()));
     resending_ = true;
     QCoreApplication::sendEvent(watched, &replaced);
     resending_ = false;
@@ -98,7 +145,7 @@ bool KeyPreview::previewKey(QObject* watched, QEvent* event) {
 }
 
 // Characters made with dead keys arrive as the commit string of an input-method event.
-bool KeyPreview::previewInputMethod(QObject* watched, QEvent* event) {
+bool Keyboard::previewInputMethod(QObject* watched, QEvent* event) {
     auto* input = static_cast<QInputMethodEvent*>(event);
     if (input->commitString().isEmpty() || !isTarget(watched))
         return false;

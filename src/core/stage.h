@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+namespace quorble {
+
+class TQuorbleForm;
+
+// The stage the current word is in. The game keeps it in the window, as the player sees it:
+// the two buttons' captions and enabled states, the option controls and whether a typed
+// character is a guess. Each stage allows exactly one combination of them; a window in no
+// stage is a fault.
+enum class Stage { Waiting, WordOpen, AnswerTyped, WordSolved };
+
+struct StageLook {
+    Stage stage;
+    const char* name;
+    const char* startCaption;
+    bool startEnabled;
+    const char* solveCaption;
+    bool solveEnabled;
+    bool optionsEnabled;
+    bool guessing;
+};
+
+// Every permitted stage with how the window looks in it. "No words found!" and "All words
+// done!" are shown in the look of Waiting and of Word solved.
+inline constexpr std::array<StageLook, 4> Stages{{
+    {Stage::Waiting, "waiting", "Start", true, "Solve", false, true, false},
+    {Stage::WordOpen, "word open", "Next", false, "Solve", true, false, true},
+    {Stage::AnswerTyped, "answer typed", "Next", false, "Check", true, false, false},
+    {Stage::WordSolved, "word solved", "Next", true, "Solve", false, false, false},
+}};
+
+// The stage the window is in; nothing when it fits none, the option controls not all
+// enabled alike included.
+std::optional<Stage> stageOf(const TQuorbleForm& form);
+// The stage's name, or "none".
+const char* stageName(std::optional<Stage> stage);
+
+} // namespace quorble

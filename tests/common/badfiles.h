@@ -1,0 +1,124 @@
+#pragma once
+
+// Word files that once hung the game or ate its memory, made for real in the scratch
+// folder, and a way to play with one in a child process held to a time limit, measuring
+// how far its memory grew. What needs more than the standard library is for Linux only.
+
+#include "largefiles.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace badfiles {
+
+// A writer that waits until someone opens `path` and from then on makes it grow without
+// end (by a gigabyte at a time, as holes, so no disk fills): whoever reads to the end of
+// the file as it is now never gets there. Stopped when this goes.
+class GrowingFile {
+public:
+    explicit GrowingFile(const std::string& path) {
+        int watch = inotify_init1(IN_CLOEXEC);
+        if (watch < 0 || inotify_add_watch(watch, path.c_str(), IN_OPEN) < 0)
+            return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            char event[4096];
+            if (::read(watch, event, sizeof event) <= 0)
+                _exit(1);
+            int fd = ::open(path.c_str(), O_WRONLY);
+            for (;;) {
+                off_t end = lseek(fd, 0, SEEK_END);
+                if (end < (off_t{1} << 40) && ::ftruncate(fd, end + (off_t{1} << 30)) != 0)
+                    _exit(1);
+                usleep(1000);
+            }
+        }
+        ::close(watch);
+    }
+    ~GrowingFile() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    GrowingFile(const GrowingFile&) = delete;
+    GrowingFile& operator=(const GrowingFile&) = delete;
+    bool running() const { return pid_ > 0; }
+
+private:
+    pid_t pid_ = -1;
+};
+
+// A figure from /proc/self/status, in KiB.
+inline long statusKiB(const std::string& field) {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stol(line.substr(field.size() + 1));
+    return -1;
+}
+
+struct Bounded {
+    bool finished = false;   // within the time limit
+    std::string result;      // what `play` returned
+    double seconds = 0;      // how long it took
+    long peakGrowthKiB = -1; // how far above its size at the start the process grew
+};
+
+// Runs `play` in a child process and waits at most `limit` for it; a child still running
+// then is killed. The child's peak memory is counted from its size when `play` begins.
+inline Bounded runBounded(const std::function<std::string()>& play, std::chrono::seconds limit) {
+    Bounded b;
+    int fds[2];
+    if (pipe(fds) != 0)
+        return b;
+    const auto begin = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from here
+        const long before = statusKiB("VmRSS");
+        std::string result = play();
+        std::ostringstream out;
+        out << statusKiB("VmHWM") - before << '\n' << result;
+        const std::string text = out.str();
+        [[maybe_unused]] auto w = ::write(fds[1], text.data(), text.size());
+        _exit(0);
+    }
+    ::close(fds[1]);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() - begin > limit) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            ::close(fds[0]);
+            return b;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    b.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty())
+        return b;
+    std::size_t cut = text.find('\n');
+    b.finished = true;
+    b.peakGrowthKiB = std::stol(text.substr(0, cut));
+    b.result = text.substr(cut + 1);
+    return b;
+}
+
+} // namespace badfiles

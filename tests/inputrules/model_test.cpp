@@ -1,0 +1,107 @@
+// The input rules played on the window model alone, with no screen. A failure the game
+// does not handle ends the input, as the error dialog would show it; the dialog's answer is
+// played as the keyboard gives it: a key whose press went to the dialog comes up in the
+// window.
+
+#include "inputrules.h"
+
+#include "errors.h"
+#include "scratchdir.h"
+
+#include <gtest/gtest.h>
+
+using namespace inputrules;
+using quorble::GameError;
+
+namespace {
+
+class ModelDriver : public Driver {
+public:
+    ModelDriver() { form_.FormCreate(); }
+    quorble::TQuorbleForm& form() override { return form_; }
+    void keyDown(Key key) override {
+        shown([&] { form_.holdKey(key); });
+    }
+    void keyUp(Key key) override {
+        shown([&] { form_.keyUp(key); });
+    }
+    void type(const std::string& character) override {
+        shown([&] { form_.typeChar(character); });
+    }
+    void mouseDown(quorble::Control& control) override {
+        shown([&] { form_.mouseDown(control); });
+    }
+    void mouseUp(quorble::Control& control) override {
+        shown([&] { form_.mouseUp(control); });
+    }
+    void choose(quorble::MenuItem& item) override {
+        shown([&] { form_.chooseMenu(item); });
+    }
+    void answerNextDialog(Answer answer) override {
+        answer_ = answer;
+        dialogs_ = 0;
+    }
+    void dialogDone() override {
+        const Answer answer = std::exchange(answer_, Answer::None);
+        if (dialogs_ == 0)
+            return;
+        switch (answer) {
+        case Answer::Enter: // went down in the dialog, comes up in the window
+            keyUp(Key::Enter);
+            break;
+        case Answer::Escape:
+            keyUp(Key::Escape);
+            break;
+        case Answer::EndProgram:
+            ended_ = true;
+            break;
+        case Answer::Space: // down and up in the dialog
+        case Answer::None:
+            break;
+        }
+    }
+    bool ended() const override { return ended_; }
+
+private:
+    template <typename F> void shown(F&& input) {
+        try {
+            input();
+        } catch (const GameError& e) {
+            log.push_back(std::string("error: ") + e.what());
+            ++dialogs_;
+        }
+    }
+
+    ScratchDir dir_; // no word file: Start fails with "File not found"
+    quorble::TQuorbleForm form_;
+    Answer answer_ = Answer::None;
+    int dialogs_ = 0;
+    bool ended_ = false;
+};
+
+class InputRules : public testing::TestWithParam<Case> {};
+
+} // namespace
+
+namespace inputrules {
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.group << "/" << c.name;
+}
+} // namespace inputrules
+
+namespace {
+
+TEST_P(InputRules, HoldOnTheModel) {
+    ModelDriver driver;
+    const std::vector<std::string> wrong = play(driver, GetParam());
+    for (const std::string& w : wrong)
+        ADD_FAILURE() << w;
+}
+
+std::string caseName(const testing::TestParamInfo<Case>& c) {
+    return std::string(c.param.group) + "_" + c.param.name;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Table, InputRules, testing::ValuesIn(cases()), caseName);

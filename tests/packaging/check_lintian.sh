@@ -1,0 +1,26 @@
+#!/bin/sh
+# Debian's own checks of the built package: check_lintian.sh DEB_DIR
+# lintian, with informational and pedantic tags shown, must report no tag at all (what is
+# overridden in the package says why in its override file), and hardening-check must find
+# every hardening feature in the program. Control-flow marks are not asked for: Debian 12's
+# C start-up files carry none, so no program linked there can have them, and Debian 12 does
+# not build its own packages with them. Skipped (77) without lintian or devscripts.
+. "$(dirname "$0")/one_deb.sh"
+deb=$(one_deb "$1") || exit $?
+for tool in lintian hardening-check; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed; skipping"; exit 77; }
+done
+status=0
+echo "lintian --display-info --pedantic $(basename "$deb"):"
+report=$(lintian --display-info --pedantic "$deb" 2>&1)
+echo "$report"
+if echo "$report" | grep -q '^[EWIPX]: '; then
+    echo "FAIL: lintian reports the tags above"
+    status=1
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+dpkg-deb -x "$deb" "$scratch" || exit 1
+hardening-check --nocfprotection "$scratch/usr/bin/quorble" || { echo "FAIL: hardening-check"; status=1; }
+exit $status
