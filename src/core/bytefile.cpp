@@ -2,14 +2,19 @@
 
 #include "errors.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
 namespace quorble {
@@ -42,6 +47,28 @@ std::string ioErrorMessage(int error) {
     return message;
 }
 
+namespace {
+
+std::filesystem::path fromUtf8(const std::string& path) {
+    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
+std::string toUtf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+} // namespace
+
+std::string joinPath(const std::string& folder, const std::string& name) {
+    return toUtf8(fromUtf8(folder) / fromUtf8(name));
+}
+
+std::string currentDirectory() {
+    std::error_code ec;
+    return toUtf8(std::filesystem::current_path(ec));
+}
+
 ByteFile::~ByteFile() {
     close();
 }
@@ -57,6 +84,88 @@ ByteFile& ByteFile::operator=(ByteFile&& other) noexcept {
     }
     return *this;
 }
+
+#ifdef _WIN32
+
+namespace {
+
+// The C run-time's error number for a Windows error, as the game's messages go by them:
+// the same failure gives the same message on both systems.
+int errorNumber(DWORD error) {
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+        return ENOENT;
+    case ERROR_PATH_NOT_FOUND: // a folder on the way is missing
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_DIRECTORY:
+        return ENOTDIR;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return EMFILE;
+    case ERROR_ACCESS_DENIED: // also a folder opened as a file
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return EACCES;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+        return ENOMEM;
+    default:
+        return EIO;
+    }
+}
+
+HANDLE handleOf(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+} // namespace
+
+void ByteFile::close() {
+    if (handle_ != -1)
+        CloseHandle(handleOf(handle_));
+    handle_ = -1;
+    left_ = 0;
+}
+
+int ByteFile::open(const std::string& path) {
+    close();
+    // The name is UTF-8; Windows takes it in UTF-16, whatever the local code page.
+    const std::filesystem::path name = fromUtf8(path);
+    // As bytes, through the system's own file handle: no text-mode translation of CR LF or
+    // byte 26. Others may go on reading and writing it meanwhile, as the C run-time allows.
+    HANDLE file = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return errorNumber(GetLastError());
+    LARGE_INTEGER size{};
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        return NotRegularFile; // a pipe, a console or another device
+    }
+    if (!GetFileSizeEx(file, &size)) {
+        const int error = errorNumber(GetLastError());
+        CloseHandle(file);
+        return error;
+    }
+    handle_ = reinterpret_cast<std::intptr_t>(file);
+    left_ = static_cast<std::uint64_t>(size.QuadPart);
+    return 0;
+}
+
+std::size_t ByteFile::read(char* buffer, std::size_t size) {
+    size = static_cast<std::size_t>(std::min<std::uint64_t>({size, left_, 1u << 30}));
+    if (size == 0)
+        return 0;
+    DWORD got = 0;
+    if (!ReadFile(handleOf(handle_), buffer, static_cast<DWORD>(size), &got, nullptr))
+        throw GameError(ioErrorMessage(errorNumber(GetLastError())));
+    left_ = got == 0 ? 0 : left_ - got; // 0: the file shrank
+    return got;
+}
+
+#else
 
 void ByteFile::close() {
     if (handle_ != -1)
@@ -98,5 +207,7 @@ std::size_t ByteFile::read(char* buffer, std::size_t size) {
     left_ = got == 0 ? 0 : left_ - static_cast<std::uint64_t>(got); // 0: the file shrank
     return static_cast<std::size_t>(got);
 }
+
+#endif
 
 } // namespace quorble

@@ -13,6 +13,13 @@ constexpr int NotRegularFile = -1;
 // The player's message for a failed open or read with the given error number.
 std::string ioErrorMessage(int error);
 
+// Paths are UTF-8 strings on every system, as the front end hands them over; these two
+// build them without the local code page that Windows would otherwise use.
+// `folder` and `name` joined into one path.
+std::string joinPath(const std::string& folder, const std::string& name);
+// The current directory, or "" when it is gone.
+std::string currentDirectory();
+
 // A file opened for reading its bytes, and only a regular file: the open never waits
 // (a FIFO would block it until a writer came), and reading stops at the size the file had
 // when it was opened, so a file that keeps growing still ends. Closed when it goes.

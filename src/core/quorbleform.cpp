@@ -4,8 +4,7 @@
 #include "errors.h"
 #include "lengthfield.h"
 #include "letters.h"
-
-#include <chrono>
+#include "tickcount.h"
 
 namespace quorble {
 
@@ -16,13 +15,6 @@ constexpr int Px = 13; // font height of the option and word controls
 Layout at(int left, int top, int width, int height, int tabOrder = -1, int font = Px,
           bool bold = false) {
     return Layout{left, top, width, height, font, bold, tabOrder};
-}
-
-std::uint32_t millisecondsSinceBoot() {
-    // The steady clock counts from boot on the platforms the game runs on.
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
-    return static_cast<std::uint32_t>(ms.count());
 }
 
 } // namespace
@@ -114,7 +106,7 @@ TQuorbleForm::TQuorbleForm()
 // ---------------------------------------------------------------- start-up and exit
 
 void TQuorbleForm::FormCreate() {
-    Randomize(millisecondsSinceBoot());
+    Randomize(systemTickCount());
     ResetGame();
 }
 

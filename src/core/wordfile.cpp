@@ -152,11 +152,10 @@ ByteFile openWordFile(const std::string& fileName, const std::vector<std::string
     if (error != ENOENT)
         openFailed(error, fileName);
 
-    std::error_code ec;
-    std::string detail = "The word file " + fileName + " is in none of these folders:\n" +
-                         std::filesystem::current_path(ec).string();
+    std::string detail =
+        "The word file " + fileName + " is in none of these folders:\n" + currentDirectory();
     for (const std::string& folder : folders) {
-        std::string path = (std::filesystem::path(folder) / fileName).string();
+        std::string path = joinPath(folder, fileName);
         error = file.open(path);
         if (error == 0)
             return file;

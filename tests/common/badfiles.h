@@ -2,7 +2,9 @@
 
 // Word files that once hung the game or ate its memory, made for real in the scratch
 // folder, and a way to play with one in a child process held to a time limit, measuring
-// how far its memory grew.
+// how far its memory grew. What needs more than the standard library is for Linux only.
+
+#include "largefiles.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -18,35 +20,6 @@
 #include <thread>
 
 namespace badfiles {
-
-// A file of `size` bytes that takes no disk: `head`, then a hole (NUL bytes), then `tail`.
-inline bool writeSparse(const std::string& path, const std::string& head, off_t size,
-                        const std::string& tail) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
-        return false;
-    bool ok = ::write(fd, head.data(), head.size()) == static_cast<ssize_t>(head.size()) &&
-              ::ftruncate(fd, size - static_cast<off_t>(tail.size())) == 0 &&
-              ::pwrite(fd, tail.data(), tail.size(), size - static_cast<off_t>(tail.size())) ==
-                  static_cast<ssize_t>(tail.size());
-    ::close(fd);
-    return ok;
-}
-
-// `head`, then `count` copies of `byte` as one line, then `tail`.
-inline bool writeLongLine(const std::string& path, const std::string& head, std::size_t count,
-                          char byte, const std::string& tail) {
-    std::ofstream out(path, std::ios::binary);
-    out << head;
-    const std::string chunk(1 << 20, byte);
-    for (std::size_t left = count; left > 0;) {
-        std::size_t n = std::min(left, chunk.size());
-        out.write(chunk.data(), static_cast<std::streamsize>(n));
-        left -= n;
-    }
-    out << tail;
-    return static_cast<bool>(out);
-}
 
 // A writer that waits until someone opens `path` and from then on makes it grow without
 // end (by a gigabyte at a time, as holes, so no disk fills): whoever reads to the end of

@@ -3,24 +3,16 @@
 // as the error dialog catches it; each row shows the messages the dialog showed and the
 // state the game carried on from, which must be one its state table allows.
 
-#include "badfiles.h"
 #include "errors.h"
+#include "largefiles.h"
 #include "quorbleform.h"
 #include "scratchdir.h"
 #include "stage.h"
 
 #include "rowname.h"
+#include "systemsupport.h"
 #include <gtest/gtest.h>
 
-#include <pwd.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <fcntl.h>
-
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -120,54 +112,28 @@ struct Game {
     ScratchDir dir;
     TQuorbleForm form;
     std::vector<std::string> messages;
-    std::optional<Outcome> child; // the outcome of a row played by another user
+    std::optional<Outcome> child; // the outcome of a row played where the file is unreadable
 };
 
-// Plays `play` as the unprivileged user "nobody" in a child process, when this process is
-// root (as in CI) and may drop its rights; otherwise as the user running the test.
+// Plays `play` in a fresh game where the word file exists but may not be read.
 // Returns false when the file cannot be made unreadable for the player.
-bool playAsOtherUser(Game& g, const std::function<void(Game&)>& play) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
+bool playWhileUnreadable(Game& g, const std::function<void(Game&)>& play) {
+    const std::optional<std::string> result = withFileUnreadable(g.dir.path() / "L_n.txt", [&] {
+        Game fresh; // a new game, started by a player who may not read the file
+        fresh.form.Randomize(2024);
+        std::filesystem::current_path(g.dir.path());
+        play(fresh);
+        return fresh.outcome().serialize();
+    });
+    if (!result)
         return false;
-    const pid_t pid = fork();
-    if (pid < 0)
-        return false;
-    if (pid == 0) {
-        close(pipeFds[0]);
-        std::string result = "unreadable-file-is-readable";
-        if (geteuid() == 0) {
-            const passwd* nobody = getpwnam("nobody");
-            if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
-                result = "cannot-drop-privileges";
-        }
-        if (access("L_n.txt", R_OK) != 0 && errno == EACCES) {
-            Game fresh; // a new game started by the other user
-            fresh.form.Randomize(2024);
-            std::filesystem::current_path(g.dir.path());
-            play(fresh);
-            result = fresh.outcome().serialize();
-        }
-        [[maybe_unused]] auto written = write(pipeFds[1], result.data(), result.size());
-        _exit(0);
-    }
-    close(pipeFds[1]);
-    std::string result;
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, static_cast<std::size_t>(n));
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (result == "cannot-drop-privileges" || result == "unreadable-file-is-readable")
-        return false;
-    g.child = Outcome::parse(result);
+    g.child = Outcome::parse(*result);
     return true;
 }
 
 // Plays `play` in a child process that must be done within a minute.
-badfiles::Bounded playBounded(Game& g, const std::function<void(Game&)>& play) {
-    return badfiles::runBounded(
+BoundedRun playBounded(Game& g, const std::function<void(Game&)>& play) {
+    return runBounded(
         [&] {
             play(g);
             return g.outcome().serialize();
@@ -193,30 +159,13 @@ void withinBounds(Game& g, const std::function<void(Game&)>& play) {
         return most;
     }();
     ASSERT_GE(emptyFileGrowth, 0);
-    badfiles::Bounded b = playBounded(g, play);
+    BoundedRun b = playBounded(g, play);
     ASSERT_TRUE(b.finished) << "not done within a minute";
     std::printf("    %s: %.2f s, peak memory up %ld KiB (empty or missing file: %ld KiB)\n",
                 testing::UnitTest::GetInstance()->current_test_info()->name(), b.seconds,
                 b.peakGrowthKiB, emptyFileGrowth);
     EXPECT_LE(b.peakGrowthKiB, emptyFileGrowth + 512);
     g.child = Outcome::parse(b.result);
-}
-
-// Opens files until no descriptor is left under a lowered limit, runs `action`, then
-// closes them and puts the limit back.
-void withNoFileDescriptorLeft(const std::function<void()>& action) {
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
-    rlimit low = saved;
-    low.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
-    std::vector<int> held;
-    for (int fd; (fd = open("/dev/null", O_RDONLY)) >= 0;)
-        held.push_back(fd);
-    action();
-    for (int fd : held)
-        close(fd);
-    setrlimit(RLIMIT_NOFILE, &saved);
 }
 
 std::string lines(std::size_t n) {
@@ -290,14 +239,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"file_the_player_may_not_read",
                  [](Game& g) {
                      g.dir.write("L_n.txt", "Haus\n");
-                     std::filesystem::permissions(g.dir.path() / "L_n.txt",
-                                                  std::filesystem::perms::owner_write);
-                     if (!playAsOtherUser(g, [](Game& other) { other.start(); }))
+                     if (!playWhileUnreadable(g, [](Game& other) { other.start(); }))
                          GTEST_SKIP() << "no other user to play as, or the file stays readable";
                  },
                  {{"Access denied"}, "waiting", "", 0, 0, ""}},
         BadInput{"too_many_open_files_then_carry_on",
                  [](Game& g) {
+                     SKIP_WITHOUT(FileLimit);
                      g.dir.write("L_n.txt", "Haus\n");
                      {
                          // The same press once in another game while descriptors are left:
@@ -306,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                          Game warm;
                          warm.start();
                      }
-                     withNoFileDescriptorLeft([&] { g.start(); });
+                     withNoFileLeftToOpen([&] { g.start(); });
                      EXPECT_EQ(stateRow(g.form), "waiting");
                      g.start(); // with descriptors back the same press works
                  },
@@ -392,31 +340,39 @@ INSTANTIATE_TEST_SUITE_P(
         // process held to a time limit and to its memory at the start of the press ---
         BadInput{"fifo_named_like_a_word_file",
                  [](Game& g) {
-                     ASSERT_EQ(mkfifo("L_n.txt", 0600), 0);
+                     SKIP_WITHOUT(SpecialFiles);
+                     SKIP_WITHOUT(BoundedChild);
+                     ASSERT_TRUE(makeFifo("L_n.txt"));
                      withinBounds(g, [](Game& c) { c.start(); });
                  },
                  {{"L_n.txt is not a regular file"}, "waiting", "", 0, 0, ""}},
         BadInput{"fifo_swapped_in_between_two_games",
                  [](Game& g) {
+                     SKIP_WITHOUT(SpecialFiles);
+                     SKIP_WITHOUT(BoundedChild);
                      g.dir.write("L_n.txt", "Haus\nMaus\n");
                      g.start();
                      g.answer(g.form.CurrentWord);
                      std::filesystem::remove("L_n.txt");
-                     ASSERT_EQ(mkfifo("L_n.txt", 0600), 0);
+                     ASSERT_TRUE(makeFifo("L_n.txt"));
                      g.act([&] { g.form.chooseMenu(g.form.GameNew); });
                      withinBounds(g, [](Game& c) { c.start(); });
                  },
                  {{"L_n.txt is not a regular file"}, "waiting", "", 2, 1, ""}},
         BadInput{"link_to_dev_zero",
                  [](Game& g) {
-                     std::filesystem::create_symlink("/dev/zero", "L_n.txt");
+                     SKIP_WITHOUT(SymbolicLinks);
+                     SKIP_WITHOUT(SpecialFiles);
+                     SKIP_WITHOUT(BoundedChild);
+                     std::filesystem::create_symlink(endlessDevice(), "L_n.txt");
                      withinBounds(g, [](Game& c) { c.start(); });
                  },
                  {{"L_n.txt is not a regular file"}, "waiting", "", 0, 0, ""}},
         BadInput{"sparse_file_of_two_gigabytes",
                  [](Game& g) {
-                     ASSERT_TRUE(
-                         badfiles::writeSparse("L_n.txt", "Ei\n", off_t{2} << 30, "\nHaus\n"));
+                     SKIP_WITHOUT(BoundedChild);
+                     ASSERT_TRUE(badfiles::writeSparse("L_n.txt", "Ei\n", std::uintmax_t{2} << 30,
+                                                       "\nHaus\n"));
                      withinBounds(g, [](Game& c) {
                          c.pasteLength(c.form.WordLengthMax, "12");
                          c.start();
@@ -425,6 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{}, "word open", "?", 2, 0, ""}},
         BadInput{"line_of_500_megabytes",
                  [](Game& g) {
+                     SKIP_WITHOUT(BoundedChild);
                      ASSERT_TRUE(
                          badfiles::writeLongLine("L_n.txt", "Ei\n", 500u << 20, 'x', "\nHaus\n"));
                      withinBounds(g, [](Game& c) { c.start(); });
@@ -432,12 +389,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {{}, "word open", "?", 2, 0, ""}},
         BadInput{"file_growing_without_end",
                  [](Game& g) {
+                     SKIP_WITHOUT(BoundedChild);
+                     SKIP_WITHOUT(GrowingOnceOpened);
                      // A quarter of a gigabyte to read, so the writer is at work long before
                      // the end: a reader that follows it would read a terabyte.
-                     ASSERT_TRUE(badfiles::writeSparse("L_n.txt", "Haus\n", off_t{1} << 28, ""));
-                     badfiles::GrowingFile writer("L_n.txt");
-                     ASSERT_TRUE(writer.running());
-                     withinBounds(g, [](Game& c) { c.start(); });
+                     ASSERT_TRUE(
+                         badfiles::writeSparse("L_n.txt", "Haus\n", std::uintmax_t{1} << 28, ""));
+                     whileGrowingOnceOpened("L_n.txt",
+                                            [&] { withinBounds(g, [](Game& c) { c.start(); }); });
                  },
                  {{}, "word open", "----", 1, 0, ""}},
         // --- length fields: pasted text, read when the field is left ---

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Holds the game's accent composition and Windows-1252 reading against Python's.
 
-Runs the dump program given as the argument and checks each line it prints:
+Runs the dump program given as the arguments (a program, or a runner and the program)
+and checks each line it prints:
 - an ASCII letter and a combining accent: for the grave, acute, circumflex, tilde,
   diaeresis, ring above and cedilla, exactly unicodedata.normalize("NFC"); any other accent
   is left as it is;
@@ -16,7 +17,7 @@ COMPOSED = {0x300, 0x301, 0x302, 0x303, 0x308, 0x30A, 0x327}
 
 
 def main():
-    out = subprocess.run([sys.argv[1]], check=True, capture_output=True, text=True).stdout
+    out = subprocess.run(sys.argv[1:], check=True, capture_output=True, text=True).stdout
     failures = []
     composed = bytes_seen = 0
     for line in out.splitlines():

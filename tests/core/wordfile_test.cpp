@@ -6,11 +6,8 @@
 #include "wordreference.h"
 
 #include "rowname.h"
+#include "systemsupport.h"
 #include <gtest/gtest.h>
-
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <random>
@@ -257,6 +254,8 @@ class WordFileErrorTest : public testing::TestWithParam<ErrorCase> {};
 TEST_P(WordFileErrorTest, NamesTheCause) {
     ScratchDir dir;
     GetParam().prepare(dir);
+    if (IsSkipped())
+        return;
     try {
         ByteFile file = openWordFile("L_n.txt", {});
         WordTable table;
@@ -270,29 +269,40 @@ TEST_P(WordFileErrorTest, NamesTheCause) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, WordFileErrorTest,
-    testing::Values(
-        ErrorCase{"missing", [](const ScratchDir&) {}, "File not found"},
-        ErrorCase{
-            "folder",
-            [](const ScratchDir& d) { std::filesystem::create_directory(d.path() / "L_n.txt"); },
-            "Access denied"},
-        ErrorCase{"dangling_link",
-                  [](const ScratchDir& d) {
-                      std::filesystem::create_symlink(d.path() / "nowhere/x", d.path() / "L_n.txt");
-                  },
-                  "File not found"},
-        ErrorCase{"link_loop",
-                  [](const ScratchDir& d) {
-                      std::filesystem::create_symlink(d.path() / "L_n.txt", d.path() / "L_n.txt");
-                  },
-                  "Too many levels of symbolic links"},
-        ErrorCase{"fifo", [](const ScratchDir&) { ASSERT_EQ(mkfifo("L_n.txt", 0600), 0); },
-                  "L_n.txt is not a regular file"},
-        ErrorCase{"link_to_a_device",
-                  [](const ScratchDir& d) {
-                      std::filesystem::create_symlink("/dev/zero", d.path() / "L_n.txt");
-                  },
-                  "L_n.txt is not a regular file"}),
+    testing::Values(ErrorCase{"missing", [](const ScratchDir&) {}, "File not found"},
+                    ErrorCase{"folder",
+                              [](const ScratchDir& d) {
+                                  std::filesystem::create_directory(d.path() / "L_n.txt");
+                              },
+                              "Access denied"},
+                    ErrorCase{"dangling_link",
+                              [](const ScratchDir& d) {
+                                  SKIP_WITHOUT(SymbolicLinks);
+                                  std::filesystem::create_symlink(d.path() / "nowhere/x",
+                                                                  d.path() / "L_n.txt");
+                              },
+                              "File not found"},
+                    ErrorCase{"link_loop",
+                              [](const ScratchDir& d) {
+                                  SKIP_WITHOUT(SymbolicLinks);
+                                  std::filesystem::create_symlink(d.path() / "L_n.txt",
+                                                                  d.path() / "L_n.txt");
+                              },
+                              "Too many levels of symbolic links"},
+                    ErrorCase{"fifo",
+                              [](const ScratchDir&) {
+                                  SKIP_WITHOUT(SpecialFiles);
+                                  ASSERT_TRUE(makeFifo("L_n.txt"));
+                              },
+                              "L_n.txt is not a regular file"},
+                    ErrorCase{"link_to_a_device",
+                              [](const ScratchDir& d) {
+                                  SKIP_WITHOUT(SymbolicLinks);
+                                  SKIP_WITHOUT(SpecialFiles);
+                                  std::filesystem::create_symlink(endlessDevice(),
+                                                                  d.path() / "L_n.txt");
+                              },
+                              "L_n.txt is not a regular file"}),
     RowName{});
 
 // What is appended after the file was opened is not read: a writer that never stops
@@ -310,6 +320,7 @@ TEST(WordFile, ReadsNoFurtherThanTheSizeAtOpening) {
 }
 
 TEST(WordFile, TooManyOpenFiles) {
+    SKIP_WITHOUT(FileLimit);
     ScratchDir dir;
     dir.write("L_n.txt", "Haus\n");
     // The undefined-behaviour sanitizer checks the type behind a virtual call once and
@@ -319,21 +330,14 @@ TEST(WordFile, TooManyOpenFiles) {
     } catch (const GameError& e) {
         EXPECT_STREQ(e.what(), "File not found");
     }
-    rlimit saved{};
-    getrlimit(RLIMIT_NOFILE, &saved);
-    std::vector<ByteFile> held;
-    rlimit low = saved;
-    low.rlim_cur = 16;
-    setrlimit(RLIMIT_NOFILE, &low);
     std::string message;
-    try {
-        for (int i = 0; i < 32; ++i)
-            held.push_back(openWordFile("L_n.txt", {}));
-    } catch (const GameError& e) {
-        message = e.what();
-    }
-    held.clear();
-    setrlimit(RLIMIT_NOFILE, &saved);
+    withNoFileLeftToOpen([&] {
+        try {
+            openWordFile("L_n.txt", {});
+        } catch (const GameError& e) {
+            message = e.what();
+        }
+    });
     EXPECT_EQ(message, "Too many open files");
 }
 

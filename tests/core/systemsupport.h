@@ -1,0 +1,65 @@
+#pragma once
+
+// What a few tests need of the operating system beyond standard C++, done the way each
+// system allows. A test that needs something a system cannot give asks SKIP_WITHOUT first,
+// so the list of what the suite cannot check on a system, and why, is this file alone.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+enum class SystemFeature {
+    SymbolicLinks,     // a word file that is a link: dangling, or a loop
+    FileLimit,         // a limit of open files that a test can lower and fill
+    SpecialFiles,      // a FIFO or a device named like a word file
+    BoundedChild,      // a copy of the test process, held to a time and memory bound
+    GrowingOnceOpened, // a file that grows from the moment someone opens it
+};
+
+// Why this system cannot give a test `feature`; nullptr where it can.
+const char* whyUnsupported(SystemFeature feature);
+
+// Skips the running test, with the reason, where this system lacks `feature`. In a helper
+// or a lambda it returns from that alone: the test then checks IsSkipped().
+#define SKIP_WITHOUT(feature)                                                                      \
+    do {                                                                                           \
+        if (const char* why_ = whyUnsupported(SystemFeature::feature))                             \
+            GTEST_SKIP() << why_;                                                                  \
+    } while (false)
+
+// Runs `play` where the file at `path` exists but the player may not read it, and returns
+// what `play` returned. On POSIX systems the file is made unreadable to anyone but root and
+// `play` runs in a child process as the user "nobody" (when this process is root, as in
+// CI); on Windows it runs while this process holds the file open without sharing, as
+// another program may. Empty when the file stays readable (a test run by a plain user).
+std::optional<std::string> withFileUnreadable(const std::filesystem::path& path,
+                                              const std::function<std::string()>& play);
+
+// Runs `action` while no further file can be opened: the limit of open files is lowered
+// and filled, then put back. Needs FileLimit.
+void withNoFileLeftToOpen(const std::function<void()>& action);
+
+// Makes a FIFO at `path`; false if it cannot. Needs SpecialFiles.
+bool makeFifo(const std::filesystem::path& path);
+
+// A device that never ends when read. Needs SpecialFiles.
+std::filesystem::path endlessDevice();
+
+struct BoundedRun {
+    bool finished = false;   // within the time limit
+    std::string result;      // what `play` returned
+    double seconds = 0;      // how long it took
+    long peakGrowthKiB = -1; // how far above its size at the start the process grew
+};
+
+// Runs `play` in a copy of this process, killed if it is still running after `limit`,
+// and measures how far its memory grew. Needs BoundedChild.
+BoundedRun runBounded(const std::function<std::string()>& play, std::chrono::seconds limit);
+
+// Runs `action` while the file at `path`, once opened by anyone, grows without end.
+// Needs GrowingOnceOpened.
+void whileGrowingOnceOpened(const std::filesystem::path& path, const std::function<void()>& action);
