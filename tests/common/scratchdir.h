@@ -9,10 +9,12 @@
 class ScratchDir {
 public:
     ScratchDir() : previous_(std::filesystem::current_path()) {
+        // Tests run in parallel: a name another test already holds is never shared.
         std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() /
-                ("quorble-test-" + std::to_string(seed()) + std::to_string(seed()));
-        std::filesystem::create_directories(path_);
+        do
+            path_ = std::filesystem::temp_directory_path() /
+                    ("quorble-test-" + std::to_string(seed()) + std::to_string(seed()));
+        while (!std::filesystem::create_directory(path_));
         std::filesystem::current_path(path_);
     }
     ~ScratchDir() {
