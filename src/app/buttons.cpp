@@ -1,6 +1,5 @@
 #include "buttons.h"
 
-#include <QKeyEvent>
 #include <QScopedValueRollback>
 
 namespace quorble::ui {

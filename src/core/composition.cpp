@@ -2,8 +2,6 @@
 
 #include "utf8.h"
 
-#include <algorithm>
-
 namespace quorble {
 
 namespace {
