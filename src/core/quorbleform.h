@@ -20,6 +20,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace quorble {
@@ -61,14 +62,8 @@ public:
     PopupNotifier AboutNotifier;
 
     // The option controls, locked while a word is played.
-    std::array<Control*, 9> optionControls() {
-        return {&Language1,  &Language2,  &Language3,     &Language4,    &WordClass1,
-                &WordClass2, &WordClass3, &WordLengthMin, &WordLengthMax};
-    }
-    std::array<const Control*, 9> optionControls() const {
-        return {&Language1,  &Language2,  &Language3,     &Language4,    &WordClass1,
-                &WordClass2, &WordClass3, &WordLengthMin, &WordLengthMax};
-    }
+    std::array<Control*, 9> optionControls() { return optionsOf(*this); }
+    std::array<const Control*, 9> optionControls() const { return optionsOf(*this); }
 
     // --- game state ---
     char GameLanguage = 0;
@@ -140,6 +135,14 @@ private:
     void setAccentMode(MenuItem& chosen);
     void setOptionsEnabled(bool enabled);
     void wordSolved();
+    // The one list of the option controls, for a window and for a const one.
+    template <typename Window>
+    using OptionsOf =
+        std::array<std::conditional_t<std::is_const_v<Window>, const Control, Control>*, 9>;
+    template <typename Window> static OptionsOf<Window> optionsOf(Window& f) {
+        return {&f.Language1,  &f.Language2,  &f.Language3,     &f.Language4,    &f.WordClass1,
+                &f.WordClass2, &f.WordClass3, &f.WordLengthMin, &f.WordLengthMax};
+    }
 
     std::mt19937 random_;
 };
