@@ -28,8 +28,12 @@ class GrowingFile {
 public:
     explicit GrowingFile(const std::string& path) {
         int watch = inotify_init1(IN_CLOEXEC);
-        if (watch < 0 || inotify_add_watch(watch, path.c_str(), IN_OPEN) < 0)
+        if (watch < 0)
             return;
+        if (inotify_add_watch(watch, path.c_str(), IN_OPEN) < 0) {
+            ::close(watch);
+            return;
+        }
         pid_ = fork();
         if (pid_ == 0) {
             char event[4096];
@@ -96,6 +100,15 @@ inline Bounded runBounded(const std::function<std::string()>& play, std::chrono:
         _exit(0);
     }
     ::close(fds[1]);
+    // The pipe is drained while the child runs: a result larger than the pipe holds would
+    // otherwise keep the child waiting to write until the time limit killed it.
+    ::fcntl(fds[0], F_SETFL, O_NONBLOCK);
+    std::string text;
+    char buffer[4096];
+    auto drain = [&] {
+        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<std::size_t>(n));
+    };
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() - begin > limit) {
@@ -104,13 +117,11 @@ inline Bounded runBounded(const std::function<std::string()>& play, std::chrono:
             ::close(fds[0]);
             return b;
         }
+        drain();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     b.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(n));
+    drain();
     ::close(fds[0]);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty())
         return b;
