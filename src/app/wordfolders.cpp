@@ -31,7 +31,13 @@ std::vector<std::string> wordFolders() {
         if (seen.contains(clean))
             continue;
         seen << clean;
+#ifdef Q_OS_WIN
+        // The core takes UTF-8 there and opens it as UTF-16; the file-name encoding would be
+        // the local code page.
+        result.push_back(clean.toStdString());
+#else
         result.push_back(QFile::encodeName(clean).toStdString());
+#endif
     }
     return result;
 }

@@ -11,7 +11,7 @@ namespace quorble::ui {
 // the data folder of the prefix the program is installed in (<program>/../share/quorble/words),
 // so any prefix works without knowing it at build time; each of $XDG_DATA_DIRS with
 // /quorble/words. Each folder is named once, as a clean absolute path in the file-name
-// encoding. Needs a QCoreApplication.
+// encoding (UTF-8 on Windows, as the core's file opening takes it). Needs a QCoreApplication.
 std::vector<std::string> wordFolders();
 
 } // namespace quorble::ui
