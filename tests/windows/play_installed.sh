@@ -128,7 +128,11 @@ quiet=$(reg_value QuietUninstallString)
 [ -n "$quiet" ] || fail "no QuietUninstallString"
 eval "set -- $(printf '%s' "$quiet" | sed 's/\\/\\\\/g')"
 wine_ "$@" || fail "the uninstaller ended with status $?"
-wineserver -w # it runs on from a copy of itself
+# It runs on from a copy of itself in the temporary folder.
+for _ in $(seq 1 60); do
+  [ -e "$dir" ] || break
+  sleep 0.5
+done
 [ -e "$dir" ] && { find "$dir"; fail "the uninstaller left $dir"; }
 [ -e "$programs/Quorble.lnk" ] && fail "the uninstaller left the Start-menu shortcut"
 wine_ reg query "$key" >/dev/null 2>&1 && fail "the uninstaller left $key"
