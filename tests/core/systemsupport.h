@@ -18,6 +18,8 @@ enum class SystemFeature {
     SpecialFiles,      // a FIFO or a device named like a word file
     BoundedChild,      // a copy of the test process, held to a time and memory bound
     GrowingOnceOpened, // a file that grows from the moment someone opens it
+    SocketFiles,       // a socket named like a word file
+    LockedFolders,     // a folder the player may not search
 };
 
 // Why this system cannot give a test `feature`; nullptr where it can.
@@ -38,6 +40,16 @@ const char* whyUnsupported(SystemFeature feature);
 // another program may. Empty when the file stays readable (a test run by a plain user).
 std::optional<std::string> withFileUnreadable(const std::filesystem::path& path,
                                               const std::function<std::string()>& play);
+
+// Runs `play` where the folder at `path` exists but the player may not search it, and
+// returns what `play` returned: the folder is made inaccessible to anyone but root and
+// `play` runs in a child process, as the user "nobody" when this process is root. Empty
+// when the folder stays searchable. Needs LockedFolders.
+std::optional<std::string> withFolderLocked(const std::filesystem::path& path,
+                                            const std::function<std::string()>& play);
+
+// Makes a socket at `path`, bound and left there; false if it cannot. Needs SocketFiles.
+bool makeSocket(const std::filesystem::path& path);
 
 // Runs `action` while no further file can be opened: the limit of open files is lowered
 // and filled, then put back. Needs FileLimit.
