@@ -321,6 +321,55 @@ TEST(WordFile, StopsAtAThousandWords) {
     EXPECT_EQ(words.back(), "w999");
 }
 
+// Once the table is full no later line can be drawn: the rest of the file stays unread.
+TEST(WordFile, StopsReadingOnceTheTableIsFull) {
+    ScratchDir dir;
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i)
+        bytes += "w" + std::to_string(i) + "\n";
+    ASSERT_TRUE(badfiles::writeSparse("L_n.txt", bytes, LargestFile, "\nHaus\n"));
+    ByteFile file = openWordFile("L_n.txt", {});
+    WordTable table;
+    std::uint16_t count = 0;
+    ReadWordFile(file, table, count, {});
+    ASSERT_EQ(count, 1000);
+    EXPECT_EQ(table[1000], "w999");
+    // What the reader left: all but the first buffer or so.
+    std::uintmax_t left = 0;
+    std::vector<char> buffer(1 << 20);
+    for (std::size_t n; (n = file.read(buffer.data(), buffer.size())) > 0;)
+        left += n;
+    EXPECT_GT(left, LargestFile - 2 * BufferBytes);
+
+    // A table already full opens the file and reads none of it.
+    ByteFile again = openWordFile("L_n.txt", {});
+    ReadWordFile(again, table, count, {});
+    EXPECT_EQ(count, 1000);
+    EXPECT_EQ(again.read(buffer.data(), 8), 8u);
+}
+
+// The largest word file is read; one byte more is refused before any of it is, with its
+// size rounded up so that it never reads as within the bound.
+TEST(WordFile, RefusesAFileOverTheBound) {
+    ScratchDir dir;
+    ASSERT_TRUE(badfiles::writeSparse("L_n.txt", "Haus\n", LargestFile, "\nMaus\n"));
+    {
+        ByteFile file = openWordFile("L_n.txt", {});
+        WordTable table;
+        std::uint16_t count = 0;
+        ReadWordFile(file, table, count, {});
+        ASSERT_EQ(count, 2);
+        EXPECT_EQ(table[2], "Maus");
+    }
+    std::ofstream("L_n.txt", std::ios::app) << 'x';
+    try {
+        openWordFile("L_n.txt", {});
+        FAIL() << "no error";
+    } catch (const GameError& e) {
+        EXPECT_STREQ(e.what(), "L_n.txt is too large for a word file (64.1 MB; at most 64 MB)");
+    }
+}
+
 struct ErrorCase {
     const char* name;
     std::function<void(const ScratchDir&)> prepare;
