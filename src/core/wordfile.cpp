@@ -181,9 +181,9 @@ std::size_t letterLimit(LengthFilter filter) {
     return static_cast<std::size_t>(filter.MaxLength == 0 ? filter.MinLength : filter.MaxLength);
 }
 
-// The size in the units Windows shows (1 KB = 1024 bytes), with one decimal, rounded up so
-// that a file over a limit never reads as within it.
-std::string sizeText(std::uint64_t bytes) {
+// The size in the units Windows shows (1 KB = 1024 bytes), to the nearest tenth; rounded up
+// where the nearest would read as no more than `limit`, though the size is above it.
+std::string sizeText(std::uint64_t bytes, std::uint64_t limit) {
     const char* const units[] = {"KB", "MB", "GB", "TB"};
     std::size_t u = 0;
     std::uint64_t unit = 1024;
@@ -191,7 +191,10 @@ std::string sizeText(std::uint64_t bytes) {
         unit *= 1024;
         ++u;
     }
-    const std::uint64_t tenths = bytes / unit * 10 + (bytes % unit * 10 + unit - 1) / unit;
+    const std::uint64_t whole = bytes / unit * 10, part = bytes % unit * 10;
+    std::uint64_t tenths = whole + (part + unit / 2) / unit;
+    if (bytes > limit && tenths <= limit * 10 / unit)
+        tenths = whole + (part + unit - 1) / unit;
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " " + units[u];
 }
 
@@ -209,7 +212,7 @@ std::string sizeText(std::uint64_t bytes) {
 void checkSize(const ByteFile& file, const std::string& shown) {
     if (file.size() <= LargestFile)
         return;
-    throw GameError(shown + " is too large for a word file (" + sizeText(file.size()) +
+    throw GameError(shown + " is too large for a word file (" + sizeText(file.size(), LargestFile) +
                         "; at most " + std::to_string(LargestFile >> 20) + " MB)",
                     "A word file holds one word a line, and the game takes at most " +
                         std::to_string(WordListSize) + " words from its files.");

@@ -361,12 +361,23 @@ TEST(WordFile, RefusesAFileOverTheBound) {
         ASSERT_EQ(count, 2);
         EXPECT_EQ(table[2], "Maus");
     }
-    std::ofstream("L_n.txt", std::ios::app) << 'x';
-    try {
-        openWordFile("L_n.txt", {});
-        FAIL() << "no error";
-    } catch (const GameError& e) {
-        EXPECT_STREQ(e.what(), "L_n.txt is too large for a word file (64.1 MB; at most 64 MB)");
+    // The size to the nearest tenth, but up where that would read as within the bound.
+    const std::pair<std::uintmax_t, const char*> sizes[] = {
+        {LargestFile + 1, "64.1 MB"},
+        {LargestFile + (LargestFile >> 6), "65.0 MB"},
+        {(std::uintmax_t{5} << 29) - 1, "2.5 GB"},
+        {std::uintmax_t{8} << 30, "8.0 GB"},
+        {(std::uintmax_t{1} << 40) + 6, "1.0 TB"},
+    };
+    for (const auto& [size, shown] : sizes) {
+        std::filesystem::resize_file("L_n.txt", size);
+        try {
+            openWordFile("L_n.txt", {});
+            ADD_FAILURE() << "no error at " << size << " bytes";
+        } catch (const GameError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("L_n.txt is too large for a word file (") +
+                                                 shown + "; at most 64 MB)");
+        }
     }
 }
 
