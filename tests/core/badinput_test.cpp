@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -472,8 +473,9 @@ INSTANTIATE_TEST_SUITE_P(
         // keep the window from answering for half an hour.
         BadInput{"sparse_file_of_a_terabyte",
                  [](Game& g) {
-                     ASSERT_TRUE(badfiles::writeSparse("L_n.txt", "Ei\n", std::uintmax_t{1} << 40,
-                                                       "\nHaus\n"));
+                     g.dir.write("L_n.txt", "Ei\n");
+                     ASSERT_TRUE(resizeSparse("L_n.txt", (std::uintmax_t{1} << 40) - 6));
+                     std::ofstream("L_n.txt", std::ios::binary | std::ios::app) << "\nHaus\n";
                      refusedWithinBounds(g, [](Game& c) { c.start(); });
                  },
                  {{"L_n.txt is too large for a word file (1.0 TB; at most 64 MB)"},

@@ -68,6 +68,22 @@ std::optional<std::string> withFolderLocked(const std::filesystem::path&,
     return std::nullopt;
 }
 
+bool resizeSparse(const std::filesystem::path& path, std::uintmax_t size) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    // Without the sparse mark NTFS would set the whole size aside on the disk. Wine's
+    // files are the Linux system's, holes and all, and it may refuse the mark.
+    DWORD returned = 0;
+    DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
+    LARGE_INTEGER end;
+    end.QuadPart = static_cast<LONGLONG>(size);
+    const bool done = SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+    CloseHandle(file);
+    return done;
+}
+
 bool makeSocket(const std::filesystem::path&) {
     ADD_FAILURE() << whyUnsupported(SystemFeature::SocketFiles);
     return false;
@@ -151,6 +167,12 @@ std::optional<std::string> withFolderLocked(const std::filesystem::path& path,
     std::optional<std::string> result = asPlayerRefused(path, X_OK, play);
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     return result;
+}
+
+bool resizeSparse(const std::filesystem::path& path, std::uintmax_t size) {
+    std::error_code error;
+    std::filesystem::resize_file(path, size, error);
+    return !error;
 }
 
 bool makeSocket(const std::filesystem::path& path) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -47,6 +48,11 @@ std::optional<std::string> withFileUnreadable(const std::filesystem::path& path,
 // when the folder stays searchable. Needs LockedFolders.
 std::optional<std::string> withFolderLocked(const std::filesystem::path& path,
                                             const std::function<std::string()>& play);
+
+// Sets the size of the file at `path`, the new part a hole where the file system allows
+// one (so a terabyte takes no disk); false if it cannot. MinGW's run-time cannot resize
+// a file past 64 GiB, so on Windows this goes through the system's own calls.
+bool resizeSparse(const std::filesystem::path& path, std::uintmax_t size);
 
 // Makes a socket at `path`, bound and left there; false if it cannot. Needs SocketFiles.
 bool makeSocket(const std::filesystem::path& path);

@@ -370,7 +370,7 @@ TEST(WordFile, RefusesAFileOverTheBound) {
         {(std::uintmax_t{1} << 40) + 6, "1.0 TB"},
     };
     for (const auto& [size, shown] : sizes) {
-        std::filesystem::resize_file("L_n.txt", size);
+        ASSERT_TRUE(resizeSparse("L_n.txt", size));
         try {
             openWordFile("L_n.txt", {});
             ADD_FAILURE() << "no error at " << size << " bytes";
