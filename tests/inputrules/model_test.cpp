@@ -6,6 +6,7 @@
 #include "inputrules.h"
 
 #include "errors.h"
+#include "modelkeyboard.h"
 #include "scratchdir.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,13 @@ public:
     ModelDriver() { form_.FormCreate(); }
     quorble::TQuorbleForm& form() override { return form_; }
     void keyDown(Key key) override {
-        shown([&] { form_.holdKey(key); });
+        shown([&] { holdKey(form_, key); });
     }
     void keyUp(Key key) override {
         shown([&] { form_.keyUp(key); });
     }
     void type(const std::string& character) override {
-        shown([&] { form_.typeChar(character); });
+        shown([&] { typeChar(form_, character); });
     }
     void mouseDown(quorble::Control& control) override {
         shown([&] { form_.mouseDown(control); });
