@@ -11,6 +11,9 @@ THelpForm::THelpForm()
 }
 
 void THelpForm::Show() {
+    // A window activated with nothing focused gives the focus to its first tab stop.
+    if (!focused())
+        tab(false);
     Visible = true;
     if (OnActivate)
         OnActivate();
