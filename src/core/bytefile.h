@@ -41,7 +41,6 @@ public:
     // Opens `path`. Returns 0, or the error number of the failure (NotRegularFile for a
     // file of another kind; a folder fails as EISDIR); the file is then not open.
     int open(const std::string& path);
-    bool isOpen() const { return handle_ != -1; }
     // The size at opening, which is as far as reading goes.
     std::uint64_t size() const { return size_; }
 
