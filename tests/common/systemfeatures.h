@@ -10,6 +10,8 @@ enum class SystemFeature {
     SpecialFiles,      // a FIFO or a device named like a word file
     BoundedChild,      // a copy of the test process, held to a time and memory bound
     GrowingOnceOpened, // a file that grows from the moment someone opens it
+    SocketFiles,       // a socket named like a word file
+    LockedFolders,     // a folder the player may not search
 };
 
 // Why this system cannot give a test `feature`; nullptr where it can.
@@ -31,6 +33,12 @@ inline const char* whyUnsupported(SystemFeature feature) {
     case SystemFeature::GrowingOnceOpened:
         return "Windows cannot tell a program that another one opened a file (Linux's "
                "inotify can), so no writer can start the moment the reader opens";
+    case SystemFeature::SocketFiles:
+        return "a socket file is made through the POSIX socket calls, which the Windows "
+               "build of the suite does not have";
+    case SystemFeature::LockedFolders:
+        return "a Windows process cannot switch to another user as the POSIX suite switches "
+               "to \"nobody\", and under Wine, run as root, no folder's rights keep it out";
     }
 #endif
     (void)feature;
