@@ -3,6 +3,7 @@
 #include "aboutpopup.h"
 #include "accessibility.h"
 #include "buttons.h"
+#include "gamevoice.h"
 #include "guard.h"
 #include "keyboard.h"
 #include "sync.h"
@@ -130,6 +131,7 @@ MainWindow::MainWindow(TQuorbleForm& form, GameGuard& guard) : form_(form), guar
     buildControls();
     new Keyboard(*this, form_, guard_);
     new AboutPopup(form_.AboutNotifier, guard_, this);
+    new GameVoice(*this, form_);
     hooks_.push_back(form_.FocusChanged.add([this] { showFocus(); }));
     form_.Active = isActiveWindow();
 

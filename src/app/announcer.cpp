@@ -1,0 +1,50 @@
+#include "announcer.h"
+
+#include "accessibleroles.h"
+
+#include <QAccessible>
+#include <QTimer>
+#include <QWidget>
+
+namespace quorble::ui {
+
+Announcer::Announcer(QWidget& window) : QObject(&window), window_(window) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    auto* region = new QWidget(&window);
+    region->setObjectName(QStringLiteral("Announcements"));
+    region->setGeometry(0, 0, 0, 0);
+    setAccessibleRole(*region, QAccessible::StatusBar);
+    notice_ = new QWidget(region);
+    notice_->setGeometry(0, 0, 0, 0);
+    setAccessibleRole(*notice_, QAccessible::Notification);
+    notice_->hide();
+    region->show();
+#endif
+}
+
+void Announcer::announce(const QString& text) {
+    if (text.isEmpty())
+        return;
+    if (pending_.isEmpty())
+        QTimer::singleShot(0, this, [this] { sayPending(); });
+    pending_ << text;
+}
+
+void Announcer::sayPending() {
+    const QString text = pending_.join(QStringLiteral(". "));
+    pending_.clear();
+    if (!QAccessible::isActive())
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(&window_, text);
+    QAccessible::updateAccessibility(&event);
+#else
+    // Each showing is one announcement: hidden again at once, it is never seen nor found
+    // later as stale text.
+    notice_->setAccessibleName(text);
+    notice_->show();
+    notice_->hide();
+#endif
+}
+
+} // namespace quorble::ui

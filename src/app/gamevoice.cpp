@@ -1,0 +1,25 @@
+#include "gamevoice.h"
+
+#include "accessibleroles.h"
+#include "controls.h"
+#include "helpform.h"
+#include "quorbleform.h"
+#include "spokenoutcome.h"
+
+namespace quorble::ui {
+
+GameVoice::GameVoice(QWidget& window, TQuorbleForm& form) : Announcer(window) {
+    reached_ =
+        form.OutcomeReached.add([this, &form] { announce(spokenOutcome(form.LastOutcome)); });
+}
+
+HelpVoice::HelpVoice(QWidget& window, THelpForm& form) : Announcer(window) {
+    // A window of its own, known by its caption, where Qt's plain widget would be a filler.
+    setAccessibleRole(window, QAccessible::Window);
+    visible_ = form.Visible.onChanged([this, &form] {
+        if (form.Visible)
+            announce(QString::fromStdString(form.HelpText.Text));
+    });
+}
+
+} // namespace quorble::ui
