@@ -3,17 +3,18 @@
 # speech-dispatcher's dummy output) runs in a session of its own under a virtual X server,
 # a scripted game is played with real keys and clicks, and what Orca said (the SPEECH
 # OUTPUT lines of its debug log) must hold every outcome of the game, each said once.
-# Skipped (77) without Xvfb, D-Bus, at-spi2-core, python3-pyatspi, xdotool, Orca or
-# speech-dispatcher.
+# Skipped (77) without Xvfb, D-Bus, at-spi2-core, python3-pyatspi, xdotool, openbox, Orca
+# or speech-dispatcher.
 #   orca_test.sh PROGRAM LISTING-SCRIPT [SPOKEN-LINES-FILE]
 set -uo pipefail
 program=$(realpath "$1")
 listing=$(realpath "$2")
 output=${3:-}
-. "$(dirname "$0")/../atspi_session.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../atspi_session.sh"
 
 if [ "${4:-}" != "--inside" ]; then
-  atspi_require xdotool orca speech-dispatcher
+  atspi_require xdotool openbox orca speech-dispatcher
   atspi_run "$program" "$listing" "$output" --inside
 fi
 
@@ -33,14 +34,19 @@ speech-dispatcher --run-single --timeout 0 --config-dir "$XDG_CONFIG_HOME/speech
   >/dev/null 2>&1 &
 pids+=($!)
 
-log=$scratch/orca.log
-orca --replace --debug-file="$log" >/dev/null 2>&1 &
+# A window manager gives the error dialog the focus, as on a desktop.
+openbox --sm-disable >"$scratch/openbox.err" 2>&1 &
 pids+=($!)
+sleep 1
 
-# Each line Orca spoke, without the voice it used; the steps' marks between them.
-spoken() {
-  perl -ne "print \"\$1\n\" if /SPEECH OUTPUT: '(.*?) ?'(?: voice=\S+)? ?(?:\{|\$)/; print if /^=== /" "$log"
-}
+log=$scratch/orca.log
+steps=$scratch/steps
+: > "$steps"
+orca --replace --debug-file="$log" >/dev/null 2>&1 &
+orca=$!
+pids+=($orca)
+
+spoken() { "$python" "$here/orca_spoken.py" "$log" "$steps" "$@"; }
 
 # ORCA_DEBUG_LOG=FILE keeps Orca's whole log for a closer look.
 keep_log() { [ -z "${ORCA_DEBUG_LOG:-}" ] || cp "$log" "$ORCA_DEBUG_LOG"; }
@@ -48,8 +54,9 @@ keep_log() { [ -z "${ORCA_DEBUG_LOG:-}" ] || cp "$log" "$ORCA_DEBUG_LOG"; }
 fail() {
   keep_log
   echo "FAIL: $*"
+  [ -s "$scratch/program.err" ] && cat "$scratch/program.err"
   echo "--- spoken:"
-  listed
+  spoken
   exit 1
 }
 
@@ -64,19 +71,23 @@ sleep 1
 # One word, so the game is the same every time; the verbs' file is missing on purpose.
 cd "$scratch/game"
 printf 'mango\n' > L_n.txt
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$scratch/program.err" &
 pids+=($!)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Guess the word' | head -n1)
-[ -n "$window" ] || fail "the main window did not appear"
+[ -n "$window" ] || { xwininfo -root -tree | head -30; cat "$scratch/openbox.err"; fail "the main window did not appear"; }
 xdotool windowfocus --sync "$window" 2>/dev/null
 sleep 2
 
-# Each step's speech is told apart by the count of lines spoken before it.
-steps=$scratch/steps
+# Each step's speech is told apart by the time it began.
+expected=()
 step() {
-  sleep 1.5
-  echo "$(spoken | wc -l) $1" >> "$steps"
+  sleep 2.5
+  current=$1
+  echo "$(date +%H:%M:%S.%6N) $1" >> "$steps"
 }
+# The current step must have said LINE (a pattern: * for any text), checked once Orca's
+# log is complete: Orca writes it in blocks, and may speak late on a busy machine.
+says() { expected+=("$current"$'\t'"$1"); }
 # A real click on the middle of an object found by its role and name.
 click() {
   local at
@@ -86,32 +97,46 @@ click() {
 key() { xdotool key --delay 150 "$@"; }
 
 step "Start"; click "push button:Start"
+says "Word to guess, 5 letters, all hidden."
 step "a, in the word"; key a
+says "a is in the word, 4 letters hidden."
 step "z, not in the word"; key z
+says "z is not in the word, 4 letters hidden."
 step "a again"; key a
-step "Solve"; key space
-step "a wrong answer"; key ctrl+a; xdotool type --delay 100 mangi; key Tab space
-step "Solve again"; key space
-step "the right answer"; key ctrl+a; xdotool type --delay 100 mango; key Tab space
-step "Next, no word left"; key space
+says "a was tried before, 4 letters hidden."
+step "Space on Solve: a blank tried, Solve pressed"; key space
+says "Space is not in the word, 4 letters hidden."
+step "a wrong answer, Tab, Space on Check"; key ctrl+a; xdotool type --delay 100 mangi; key Tab space
+says "Wrong, 4 letters hidden."
+step "Space on Solve again"; key space
+says "Space was tried before, 4 letters hidden."
+step "the right answer, Tab, Space on Check"; key ctrl+a; xdotool type --delay 100 mango; key Tab space
+says "Right, the word is mango."
+step "Space on Next, no word left"; key space
+says "All words done!"
 step "Game > New, Minimum 9, Start"; click "menu item:Game"; key Down Return
-click "text:Minimum word length"; key BackSpace 9
+click "text:Minimum word length"; key End BackSpace BackSpace 9
 click "push button:Start"
-step "Minimum emptied, Enter"; click "text:Minimum word length"; key BackSpace Return
-step "Continue"; sleep 1; key Return
+says "No words found!"
+step "Minimum emptied, Enter"; click "text:Minimum word length"; key End BackSpace BackSpace Return
+says "*is an invalid integer*"
+step "Enter on Continue"; key Return
 step "Help > Help"; click "menu item:Help"; key Down Return
-step "Close"; sleep 1; key space
-xdotool windowfocus --sync "$window" 2>/dev/null
+says "============================*= Quorble - Guess the Word =*"
+step "Space on Close"; key space
 step "Help > About"; click "menu item:Help"; key Down Down Return
+says "About Quorble. Quorble \"Guess the word\", version 1.0 (2017)"
 step "end"
-sleep 1
+sleep 2.5
+# Orca writes out the rest of its log as it ends.
+kill -TERM "$orca" 2>/dev/null
+timeout 20 tail --pid="$orca" -f /dev/null
 
-# The spoken lines, each step's under its name.
-listed() {
-  spoken | awk -v steps="$steps" 'BEGIN { while ((getline l < steps) > 0) { n = l; sub(/ .*/, "", n); sub(/^[0-9]+ /, "", l); at[n] = at[n] "=== " l "\n" } }
-    { if ((NR - 1) in at) printf "%s", at[NR - 1]; print "  " $0 }'
-}
+# Each outcome is said once in all, after its step began, in the order of the steps.
+printf '%s\n' "${expected[@]}" > "$scratch/expected"
+verdict=$(spoken --check "$scratch/expected") || fail "${verdict#FAIL: }"
+
 keep_log
-[ -n "$output" ] && listed > "$output"
-listed
+[ -n "$output" ] && spoken > "$output"
+spoken
 echo PASS
