@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "accessibleroles.h"
 #include "errordialog.h"
 #include "errors.h"
 #include "gamevoice.h"
@@ -36,6 +37,7 @@ Failure describe(std::exception_ptr failure) {
 
 Application::Application() : guard_([this](std::exception_ptr failure) { report(failure); }) {
     applyIdentity();
+    useOwnTextFieldAccess();
     try {
         window_ = std::make_unique<MainWindow>(form_, guard_);
     } catch (...) {

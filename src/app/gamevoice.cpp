@@ -1,6 +1,5 @@
 #include "gamevoice.h"
 
-#include "accessibleroles.h"
 #include "controls.h"
 #include "helpform.h"
 #include "quorbleform.h"
@@ -20,8 +19,6 @@ GameVoice::GameVoice(QWidget& window, TQuorbleForm& form) : Announcer(window) {
 }
 
 HelpVoice::HelpVoice(QWidget& window, THelpForm& form) : Announcer(window) {
-    // A window of its own, known by its caption, where Qt's plain widget would be a filler.
-    setAccessibleRole(window, QAccessible::Window);
     visible_ = form.Visible.onChanged([this, &form] {
         if (form.Visible)
             announce(QString::fromStdString(form.HelpText.Text));
