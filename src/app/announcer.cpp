@@ -15,6 +15,7 @@ Announcer::Announcer(QWidget& window) : QObject(&window), window_(window) {
     region->setGeometry(0, 0, 0, 0);
     setAccessibleRole(*region, QAccessible::StatusBar);
     notice_ = new QWidget(region);
+    notice_->setObjectName(QStringLiteral("Announcement"));
     notice_->setGeometry(0, 0, 0, 0);
     setAccessibleRole(*notice_, QAccessible::Notification);
     notice_->hide();
@@ -33,14 +34,13 @@ void Announcer::announce(const QString& text) {
 void Announcer::sayPending() {
     const QString text = pending_.join(QStringLiteral(". "));
     pending_.clear();
-    if (!QAccessible::isActive())
-        return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(&window_, text);
     QAccessible::updateAccessibility(&event);
 #else
-    // Each showing is one announcement: hidden again at once, it is never seen nor found
-    // later as stale text.
+    // Each showing is one announcement, whether or not a screen reader listens (the cost is
+    // nil): hidden again at once, it is never seen, and no longer showing for a reader's
+    // review.
     notice_->setAccessibleName(text);
     notice_->show();
     notice_->hide();

@@ -387,13 +387,17 @@ void TQuorbleForm::FormUTF8KeyPress(std::string& UTF8Key) {
             letters += key + " ";
             std::string revealed;
             std::size_t j = 0;
+            // In the word even where nothing more is uncovered: a first letter shown as the
+            // hint, a hyphen shown from the start.
+            bool occurs = false;
             forEachChar(CurrentWord, [&](std::string_view c) {
                 std::string_view shown = j < MaskedWord.size() ? charAt(MaskedWord, j) : "";
                 j += shown.size();
-                revealed += asciiFold(c) == key ? c : shown;
+                const bool match = asciiFold(c) == key;
+                occurs = occurs || match;
+                revealed += match ? c : shown;
             });
-            kind = revealed == MaskedWord ? MoveOutcome::Kind::LetterMissed
-                                          : MoveOutcome::Kind::LetterFound;
+            kind = occurs ? MoveOutcome::Kind::LetterFound : MoveOutcome::Kind::LetterMissed;
             MaskedWord = revealed;
         }
     } else {
