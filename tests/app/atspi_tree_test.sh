@@ -51,8 +51,9 @@ xdotool key --delay 150 Down Down Return
 cat tree.txt
 
 # The line of the object of ROLE and NAME; the first one of several.
+listing_file=tree.txt
 line_of() {
-  grep -E "^ *$1 \| name=\"$2\" \|" tree.txt | head -n1
+  grep -E "^ *$1 \| name=\"$2\" \|" "$listing_file" | head -n1
 }
 # The object of ROLE and NAME has each STATE given, and none given as !STATE.
 has() {
@@ -104,9 +105,10 @@ has "menu item" "Enable" "checked"
 has "menu item" "Disable" "!checked"
 
 # Close pressed as a screen reader presses it: the popup goes.
-"$python" "$listing" --within "About Quorble" --click Close > after.txt || fail "no Close to press"
+has notification "About Quorble" showing
+"$python" "$listing" --within "About Quorble" --click Close > /dev/null || fail "no Close to press"
 sleep 1
 "$python" "$listing" --states > after.txt
-grep -E '^  notification \| name="About Quorble"' after.txt | grep -q 'showing' &&
-  fail "the About popup still shows after its Close was pressed: $(grep -A3 notification after.txt)"
+listing_file=after.txt
+[ -z "$(line_of notification "About Quorble")" ] || has notification "About Quorble" "!showing"
 echo PASS

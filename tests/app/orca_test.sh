@@ -127,7 +127,8 @@ step "Space on Close"; key space
 step "Help > About"; click "menu item:Help"; key Down Down Return
 says "About Quorble. Quorble \"Guess the word\", version 1.0 (2017)"
 step "end"
-sleep 2.5
+# Time for Orca to catch up on a busy machine before it is ended.
+sleep 5
 # Orca writes out the rest of its log as it ends.
 kill -TERM "$orca" 2>/dev/null
 timeout 20 tail --pid="$orca" -f /dev/null
