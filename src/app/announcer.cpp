@@ -8,8 +8,10 @@
 
 namespace quorble::ui {
 
-Announcer::Announcer(QWidget& window) : QObject(&window), window_(window) {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+Announcer::Announcer(QWidget& window) : QObject(&window), window_(window) {}
+#else
+Announcer::Announcer(QWidget& window) : QObject(&window) {
     auto* region = new QWidget(&window);
     region->setObjectName(QStringLiteral("Announcements"));
     region->setGeometry(0, 0, 0, 0);
@@ -20,8 +22,8 @@ Announcer::Announcer(QWidget& window) : QObject(&window), window_(window) {
     setAccessibleRole(*notice_, QAccessible::Notification);
     notice_->hide();
     region->show();
-#endif
 }
+#endif
 
 void Announcer::announce(const QString& text) {
     if (text.isEmpty())

@@ -25,8 +25,11 @@ public:
 private:
     void sayPending();
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QWidget& window_;
-    QWidget* notice_ = nullptr; // before Qt 6.8 only
+#else
+    QWidget* notice_ = nullptr;
+#endif
     QStringList pending_;
 };
 
