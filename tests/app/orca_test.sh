@@ -68,13 +68,13 @@ done
 grep -q "EVENT MANAGER: Activating" "$log" 2>/dev/null || fail "Orca did not start"
 sleep 1
 
-# One word, so the game is the same every time; the verbs' file is missing on purpose.
+# One word, so that the game is the same every time.
 cd "$scratch/game"
 printf 'mango\n' > L_n.txt
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$scratch/program.err" &
 pids+=($!)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Guess the word' | head -n1)
-[ -n "$window" ] || { xwininfo -root -tree | head -30; cat "$scratch/openbox.err"; fail "the main window did not appear"; }
+[ -n "$window" ] || { cat "$scratch/openbox.err"; fail "the main window did not appear"; }
 xdotool windowfocus --sync "$window" 2>/dev/null
 sleep 2
 
