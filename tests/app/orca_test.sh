@@ -42,7 +42,7 @@ sleep 1
 log=$scratch/orca.log
 steps=$scratch/steps
 : > "$steps"
-orca --replace --debug-file="$log" >/dev/null 2>&1 &
+"$python" "$here/orca_run.py" "$log" >/dev/null 2>&1 &
 orca=$!
 pids+=($orca)
 
