@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 
@@ -108,6 +109,12 @@ void showEdit(QLineEdit& widget, const Edit& edit) {
     widget.setReadOnly(edit.ReadOnly);
     showColours(widget, edit.Color, edit.Font.Color);
     showFont(widget, edit, edit.Design.FontBold || edit.Font.Style == fsBold);
+}
+
+void showMemo(QPlainTextEdit& widget, const Memo& memo) {
+    const QString content = text(memo.Text);
+    if (widget.toPlainText() != content) // keeps the scroll position the player left
+        widget.setPlainText(content);
 }
 
 void showMenuItem(QAction& action, const MenuItem& item) {

@@ -33,8 +33,6 @@ std::string ioErrorMessage(int error) {
     case EMFILE:
     case ENFILE:
         return "Too many open files";
-    case NotRegularFile:
-        return "Not a regular file";
     default:
         break;
     }
