@@ -14,6 +14,9 @@ Step down(Key key) {
 Step up(Key key) {
     return {Step::KeyUp, key, {}, Answer::None};
 }
+Step repeat(Key key) {
+    return {Step::Repeat, key, {}, Answer::None};
+}
 Step press(Key key) {
     return {Step::Press, key, {}, Answer::None};
 }
@@ -279,6 +282,28 @@ std::vector<Case> table() {
           down(Key::Enter), press(Key::Tab), up(Key::Enter)},
          {},
          "ButtonSolve"},
+        // The repeats of a held key only type; the release clicks once.
+        {"push_button",
+         "a_held_key_clicks_once_on_its_release",
+         solveFocused,
+         {down(Key::Space), repeat(Key::Space), repeat(Key::Space), up(Key::Space),
+          down(Key::Enter), repeat(Key::Enter), up(Key::Enter)},
+         {"key: ", "key: ", "key: ", "ButtonSolveClick", "key:\r", "key:\r", "ButtonSolveClick"},
+         "ButtonSolve",
+         {},
+         true},
+        // Held in a field while a click moves the focus: its repeats reach the button, which
+        // never saw the key go down.
+        {"push_button",
+         "a_key_held_from_a_field_onto_a_button_clicks_nothing",
+         [](TQuorbleForm& f) {
+             solveFocused(f);
+             f.WordLengthMin.SetFocus();
+         },
+         {down(Key::Enter), click("ButtonSolve"), repeat(Key::Enter), repeat(Key::Enter),
+          up(Key::Enter)},
+         {"WordLengthMinEditingDone", "ButtonSolveClick"},
+         "ButtonSolve"},
         {"push_button",
          "enter_on_a_box_or_a_field_clicks_no_button",
          [](TQuorbleForm& f) {
@@ -430,6 +455,9 @@ void run(Driver& d, const Step& step) {
         break;
     case Step::KeyUp:
         d.keyUp(step.key);
+        break;
+    case Step::Repeat:
+        d.keyRepeat(step.key);
         break;
     case Step::Press:
         d.keyDown(step.key);

@@ -68,6 +68,9 @@ public:
         send(QTest::Release, keyboard(), qtKey(key));
         helpGone();
     }
+    // A press with no release before it and not marked as a repeat, as X delivers the
+    // repeats of a held key to the program.
+    void keyRepeat(Key key) override { send(QTest::Press, keyboard(), qtKey(key)); }
     void type(const std::string& character) override {
         const QString c = QString::fromStdString(character);
         const auto code = static_cast<Qt::Key>(c.toUpper().front().unicode());
