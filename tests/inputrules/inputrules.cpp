@@ -1,5 +1,6 @@
 #include "inputrules.h"
 
+#include "errors.h"
 #include "helpform.h"
 
 #include <stdexcept>
@@ -282,6 +283,15 @@ std::vector<Case> table() {
           down(Key::Enter), press(Key::Tab), up(Key::Enter)},
          {},
          "ButtonSolve"},
+        // The press is forgotten when the focus leaves, even if it comes back before the
+        // release.
+        {"push_button",
+         "a_release_after_the_focus_went_and_came_back_does_nothing",
+         solveFocused,
+         {down(Key::Space), down(Key::Enter), press(Key::Tab), press(Key::Tab), up(Key::Space),
+          up(Key::Enter)},
+         {},
+         "ButtonSolve"},
         // The repeats of a held key only type; the release clicks once.
         {"push_button",
          "a_held_key_clicks_once_on_its_release",
@@ -399,6 +409,17 @@ std::vector<Case> table() {
          {"GameNewClick", "SettingsFirstClick"},
          "ButtonStart",
          {{"GameNew.Checked", "false"}, {"SettingsFirst.Checked", "true"}}},
+        // Qt flips a checkable item's mark by itself; the mark stays the game's, also while
+        // the dialog of a failed command is open.
+        {"menu",
+         "a_failed_command_leaves_the_mark_as_it_was",
+         [](TQuorbleForm& f) {
+             f.SettingsFirst.OnClick = [] { throw GameError("Settings failed"); };
+         },
+         {answered(menu("SettingsFirst"), Answer::Enter)},
+         {"SettingsFirstClick", "error: Settings failed"},
+         "ButtonStart",
+         {{"SettingsFirst.Checked", "false"}}},
         {"menu",
          "hiding_the_letters_leaves_their_label",
          nullptr,
