@@ -183,13 +183,17 @@ def hold_in_minimum(game, hold):
         if game.solve_caption() != "Solve":
             wrong = "Solve acted on a repeat of Enter pressed in Minimum"
         time.sleep(0.1)
+    typed = game.attempts()  # counted from 0 since the draw: the repeats that reached Solve
     xdotool("keyup", "Return")
     if not drawn:
         return wrong or "Start did not draw a word"
+    if not wrong and typed < 3:
+        wrong = f"only {typed} repeats reached Solve: no repeats"
     if not wrong:
         time.sleep(1.0)
         if game.solve_caption() != "Solve":
             wrong = "Solve acted on the release of Enter pressed in Minimum"
+    game.typed = typed
     return wrong
 
 
@@ -239,7 +243,8 @@ def main():
                 continue
             wrong = hold_in_minimum(game, args.hold)
             if not wrong:
-                print(f"Return in Minimum {trial}: Start once, Solve never", flush=True)
+                print(f"Return in Minimum {trial}: {game.typed} repeats on Solve, Start clicked "
+                      "once, Solve never", flush=True)
             else:
                 report("Return in Minimum", trial, wrong)
     trials = 2 * args.times + args.minimum_times
