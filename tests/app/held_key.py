@@ -65,8 +65,9 @@ class Game:
         return None
 
     def field(self, name):
+        # By name alone: a read-only field may show another role than an editable one.
         for node in self.nodes():
-            if node.getRoleName() == "text" and node.name == name:
+            if node.name == name and node.getRoleName() != "label":
                 return node
         return None
 
