@@ -133,9 +133,11 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
             held(*up) = false;
         return isTarget(watched) && keyReleased(watched, key);
     }
-    case QEvent::ApplicationDeactivate:
-        // Its release goes to another program.
-        spaceHeld_ = enterHeld_ = false;
+    case QEvent::ApplicationStateChange:
+        // Another program has the keyboard now: the release goes there.
+        if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() !=
+            Qt::ApplicationActive)
+            spaceHeld_ = enterHeld_ = false;
         return false;
     case QEvent::InputMethod:
         return previewInputMethod(watched, event);
