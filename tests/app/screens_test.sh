@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The three windows on small and large screens at several scale factors: the real program
+# under a virtual X server with a window manager and an accessibility bus, Help > Help and
+# Help > About chosen from the menu by synthetic input. Every window's frame must lie on
+# the screen, and every control of every window must be wholly on the screen, scrolled
+# into view where the screen is smaller than the window (onscreen.py, through AT-SPI).
+# With SHOT-FOLDER, a picture of the screen at scale 2 is written there for each size.
+# Skipped (77) without xvfb-run, dbus-run-session, at-spi2-core, python3-pyatspi, xdotool,
+# xwininfo or openbox (import, for the pictures).
+#   screens_test.sh PROGRAM [SHOT-FOLDER]
+set -uo pipefail
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../atspi_session.sh"
+
+if [ "${3:-}" != "--inside" ]; then
+  atspi_require xdotool xwininfo openbox
+  shots=${2:-}
+  [ -n "$shots" ] && { command -v import >/dev/null || { echo "no import"; exit 77; }; }
+  [ -n "$shots" ] && shots=$(mkdir -p "$shots" && realpath "$shots")
+  status=0
+  for screen in 1366x768 1920x1080; do
+    for scale in 1 1.25 1.5 2; do
+      echo "== screen $screen, scale $scale"
+      xvfb-run -a -s "-screen 0 ${screen}x24" dbus-run-session -- \
+        "$0" "$program" "$shots" --inside "$screen" "$scale" 2>&1 |
+        grep -v -e 'Failed to set fd limit' -e 'debian-menu.xml' -e XDG_RUNTIME_DIR \
+          -e 'Activating service' -e 'Successfully activated' -e 'SpiRegistry daemon'
+      [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+    done
+  done
+  [ $status -eq 0 ] && echo PASS
+  exit $status
+fi
+
+shots=$2
+screen=$4
+scale=$5
+screen_w=${screen%x*}
+screen_h=${screen#*x}
+atspi_begin
+fail() {
+  echo "FAIL ($screen, scale $scale): $*"
+  exit 1
+}
+
+openbox --sm-disable &
+pids+=($!)
+sleep 1
+(cd "$scratch" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  exec "$program") &
+pids+=($!)
+main=$(timeout 20 xdotool search --sync --onlyvisible --name 'Guess the word' | head -n1)
+[ -n "$main" ] || fail "the main window did not appear"
+sleep 1
+
+# frame_of, geometry_of
+source "$here/../../scripts/x11-windows.sh"
+# A Help menu item: the Help menu is the third on the menu bar (its first item at the menu
+# bar's left, well inside "Game" at any scale), `downs` the item's place in it.
+choose_help() {
+  xdotool windowactivate --sync "$main" 2>/dev/null
+  xdotool mousemove --window "$main" 20 10 click 1
+  sleep 0.5
+  xdotool key Right Right
+  for ((i = 0; i < $1; i++)); do xdotool key Down; done
+  xdotool key Return
+}
+choose_help 0
+help=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorble Help$' | head -n1)
+[ -n "$help" ] || fail "the help window did not appear"
+sleep 1 # the window manager places and frames it
+choose_help 1
+"$python" "$here/onscreen.py" --windows 3 \
+  "$(awk "BEGIN {print $screen_w / $scale}")" "$(awk "BEGIN {print $screen_h / $scale}")" ||
+  fail "a control cannot be seen"
+
+# The frames as the X server has them, in the screen's own pixels.
+framed() {
+  read -r x y w h < <(geometry_of "$(frame_of "$2")")
+  echo "$1 frame: $x,$y ${w}x$h"
+  ((x >= 0 && y >= 0 && x + w <= screen_w && y + h <= screen_h)) ||
+    fail "the $1's frame runs off the screen"
+}
+framed "main window" "$main"
+framed "help window" "$help"
+popup=$(xwininfo -root -children | awk '/"About Quorble"|"quorble"/ {print $1}' | while read -r id; do
+  xwininfo -id "$id" | grep -q IsViewable && [ "$id" != "$(frame_of "$main")" ] &&
+    [ "$id" != "$(frame_of "$help")" ] && echo "$id"
+done | head -n1)
+[ -n "$popup" ] && framed "About popup" "$popup"
+
+if [ -n "$shots" ] && [ "$scale" = 2 ]; then
+  import -window root "$shots/screen-$screen-scale-2.png"
+  echo "wrote $shots/screen-$screen-scale-2.png"
+fi
+echo "ok: $screen, scale $scale"
