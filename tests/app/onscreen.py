@@ -6,8 +6,8 @@ seen on the screen.
 Each window shown must lie on the screen, and every control in it (buttons, boxes, fields,
 labels, scroll bars, the menu bar and its items) must lie wholly inside the screen and
 inside every object it is drawn in (a scrolled client area's viewport, the window), with
-the window's scroll bars at their start or at their end. Prints each window's place, then
-"FAIL: ..." for each control that can never be seen whole. Coordinates are the ones AT-SPI
+the window's scroll bars as shown, at their start or at their end. Prints each window's
+place, then "FAIL: ..." for each control that can never be seen whole. Coordinates are the ones AT-SPI
 gives: device-independent pixels, the screen's size divided by the scale factor.
 
 Usage: onscreen.py SCREEN-WIDTH SCREEN-HEIGHT [--windows N] [--timeout SECONDS]
@@ -125,14 +125,19 @@ def main():
         if not inside(frame, screen):
             print(f"FAIL: {label(window)} runs off the screen")
             failed = True
-        # Every control seen whole at some scroll position: all bars at their start, then
-        # all at their end (a client area is scrolled by one bar at most each way).
+        # Every control seen whole at some scroll position: as shown, all bars at their
+        # start, then all at their end (a client area is scrolled by one bar at most each
+        # way); then back as shown.
         bars = scroll_bars(window)
+        shown_at = [bar.currentValue for bar in bars]
         seen, cut = set(), {}
-        for position in ("start", "end"):
+        for position in ("as shown", "start", "end"):
             for bar in bars:
-                bar.currentValue = bar.minimumValue if position == "start" else bar.maximumValue
-            if bars:
+                if position == "start":
+                    bar.currentValue = bar.minimumValue
+                elif position == "end":
+                    bar.currentValue = bar.maximumValue
+            if bars and position != "as shown":
                 time.sleep(0.3)
             for node, ancestors in controls(window, (window,)):
                 key = (node.getRoleName(), node.name, node.getIndexInParent(),
@@ -148,8 +153,10 @@ def main():
                 print(f"FAIL: {label(node)} at {r[0]},{r[1]} {r[2]}x{r[3]} in {label(window)}"
                       " is never wholly on the screen")
                 failed = True
-        for bar in bars:
-            bar.currentValue = bar.minimumValue
+        for bar, value in zip(bars, shown_at):
+            bar.currentValue = value
+        if bars:
+            time.sleep(0.3)
     return 1 if failed else 0
 
 

@@ -57,7 +57,7 @@ sleep 1
 # frame_of, geometry_of
 source "$here/../../scripts/x11-windows.sh"
 # A Help menu item: the Help menu is the third on the menu bar (its first item at the menu
-# bar's left, well inside "Game" at any scale), `downs` the item's place in it.
+# bar's left, well inside "Game" at any scale), $1 the item's place in it.
 choose_help() {
   xdotool windowactivate --sync "$main" 2>/dev/null
   xdotool mousemove --window "$main" 20 10 click 1
@@ -66,11 +66,33 @@ choose_help() {
   for ((i = 0; i < $1; i++)); do xdotool key Down; done
   xdotool key Return
 }
-choose_help 0
-help=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorble Help$' | head -n1)
+# The About popup: a viewable window with no frame of its own, other than the two others.
+find_popup() {
+  xwininfo -root -children | awk '/"About Quorble"|"quorble"/ {print $1}' | while read -r id; do
+    xwininfo -id "$id" | grep -q IsViewable && [ "$id" != "$(frame_of "$main")" ] &&
+      [ "$id" != "$(frame_of "$help")" ] && echo "$id"
+  done | head -n1
+}
+# A menu click may be lost while the window manager is still busy with another window: each
+# command is tried up to three times.
+help=""
+for _ in 1 2 3; do
+  choose_help 0
+  help=$(timeout 5 xdotool search --sync --onlyvisible --name '^Quorble Help$' | head -n1)
+  [ -n "$help" ] && break
+done
 [ -n "$help" ] || fail "the help window did not appear"
 sleep 1 # the window manager places and frames it
-choose_help 1
+popup=""
+for _ in 1 2 3; do
+  choose_help 1
+  for _ in $(seq 1 20); do
+    popup=$(find_popup)
+    [ -n "$popup" ] && break 2
+    sleep 0.25
+  done
+done
+[ -n "$popup" ] || fail "the About popup did not appear"
 "$python" "$here/onscreen.py" --windows 3 \
   "$(awk "BEGIN {print $screen_w / $scale}")" "$(awk "BEGIN {print $screen_h / $scale}")" ||
   fail "a control cannot be seen"
@@ -84,11 +106,7 @@ framed() {
 }
 framed "main window" "$main"
 framed "help window" "$help"
-popup=$(xwininfo -root -children | awk '/"About Quorble"|"quorble"/ {print $1}' | while read -r id; do
-  xwininfo -id "$id" | grep -q IsViewable && [ "$id" != "$(frame_of "$main")" ] &&
-    [ "$id" != "$(frame_of "$help")" ] && echo "$id"
-done | head -n1)
-[ -n "$popup" ] && framed "About popup" "$popup"
+framed "About popup" "$popup"
 
 if [ -n "$shots" ] && [ "$scale" = 2 ]; then
   import -window root "$shots/screen-$screen-scale-2.png"
