@@ -22,7 +22,9 @@ if [ "${3:-}" != "--inside" ]; then
   for screen in 1366x768 1920x1080; do
     for scale in 1 1.25 1.5 2; do
       echo "== screen $screen, scale $scale"
-      xvfb-run -a -s "-screen 0 ${screen}x24" dbus-run-session -- \
+      # Its own range of display numbers: xvfb-run -a, started at the same moment by
+      # another test from the same number, may pick the same free one.
+      xvfb-run -a -n $((300 + $$ % 300)) -s "-screen 0 ${screen}x24" dbus-run-session -- \
         "$0" "$program" "$shots" --inside "$screen" "$scale" 2>&1 |
         grep -v -e 'Failed to set fd limit' -e 'debian-menu.xml' -e XDG_RUNTIME_DIR \
           -e 'Activating service' -e 'Successfully activated' -e 'SpiRegistry daemon'
