@@ -1,5 +1,6 @@
 #include "aboutpopup.h"
 
+#include "accessibleroles.h"
 #include "controls.h"
 #include "guard.h"
 
@@ -36,6 +37,9 @@ AboutPopup::AboutPopup(PopupNotifier& model, GameGuard& guard, QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(Width, Height);
+    // A screen reader says a notification as it appears: its name, then its text.
+    setAccessibleRole(*this, QAccessible::Notification);
+    setAccessibleName(QString::fromStdString(model_.Title));
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, fromBgr(model_.Color));
@@ -60,6 +64,7 @@ AboutPopup::AboutPopup(PopupNotifier& model, GameGuard& guard, QWidget* parent)
     closeButton_->setObjectName(QStringLiteral("AboutClose"));
     closeButton_->setText(QStringLiteral("\u00D7"));
     closeButton_->setToolTip(QStringLiteral("Close"));
+    closeButton_->setAccessibleName(closeButton_->toolTip()); // not the sign drawn
     closeButton_->setAutoRaise(true);
     closeButton_->setFocusPolicy(Qt::NoFocus);
     closeButton_->setGeometry(Width - CloseSize - 4, 4, CloseSize, CloseSize);
@@ -72,11 +77,23 @@ AboutPopup::AboutPopup(PopupNotifier& model, GameGuard& guard, QWidget* parent)
 
 AboutPopup::~AboutPopup() = default;
 
+QPoint AboutPopup::place() const {
+    // Where the platform places the windows itself (Wayland), a program knows nothing of
+    // the screen's corners, and a popup goes where it is asked relative to its window
+    // only: the screen's top-left corner would be the main window's, over its menu bar and
+    // the options. There it sits over the main window's bottom right corner instead,
+    // inside the window, so on the screen wherever the window is.
+    if (QWidget* window = parentWidget();
+        window && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return window->mapToGlobal(QPoint(window->width() - Width, window->height() - Height));
+    // The top-left corner of the screen, whatever the main window's place.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().topLeft() : QPoint(0, 0);
+}
+
 void AboutPopup::showModelVisibility() {
     if (model_.Visible) {
-        // The top-left corner of the screen, whatever the main window's place.
-        QScreen* screen = QGuiApplication::primaryScreen();
-        move(screen ? screen->geometry().topLeft() : QPoint(0, 0));
+        move(place());
         show();
     } else {
         hide();

@@ -3,6 +3,7 @@
 #include "aboutpopup.h"
 #include "accessibility.h"
 #include "binder.h"
+#include "gamevoice.h"
 #include "guard.h"
 #include "screenfit.h"
 #include "sync.h"
@@ -35,6 +36,7 @@ MainWindow::MainWindow(TQuorbleForm& form, GameGuard& guard)
         buildMenu(*item, nullptr);
     buildControls(*client);
     new AboutPopup(form_.AboutNotifier, guard_, this);
+    new GameVoice(*this, form_);
     hooks_.push_back(form_.FocusChanged.add([this] { showFocused(); }));
 
     // The client area below the menu bar has the designed size; the frame sits where designed.
@@ -130,9 +132,13 @@ void MainWindow::showMenu(const MenuItem& item) {
 }
 
 void MainWindow::showFocused() {
+    // All of the control, not only a field's cursor as ensureWidgetVisible would.
     if (const Control* control = form_.focused())
-        if (QWidget* widget = widgetFor(*control))
-            scroller_->ensureWidgetVisible(widget, 0, 0);
+        if (QWidget* widget = widgetFor(*control)) {
+            const QRect at(widget->mapTo(scroller_->widget(), QPoint()), widget->size());
+            scroller_->ensureVisible(at.center().x(), at.center().y(), at.width() / 2 + 1,
+                                     at.height() / 2 + 1);
+        }
 }
 
 // ---------------------------------------------------------------- player to model
