@@ -1,14 +1,16 @@
 ; The 64-bit Windows installer of Quorble (NSIS 3, makensis).
 ;
-;   makensis -DVERSION=1.0.0 -DSTAGE=<installed tree> -DOUTFILE=<setup.exe> quorble.nsi
+;   makensis -DVERSION=1.0.0 -DSTAGE=<installed tree> -DOUTFILE=<setup.exe> \
+;            -DSIZE_KB=<its size> -DWORDS_NSH=<Delete lines for its words\*.txt> quorble.nsi
+; (scripts/build-windows gives them).
 ;
 ; STAGE is the game as `cmake --install` lays it out for Windows: quorble.exe, words\ and
 ; licences\. Per-user by default (into the user's own programs folder, no administrator
 ; needed); an administrator may choose every user of the computer (Program Files) on the
 ; first page, or give /AllUsers or /CurrentUser on the command line. /S installs silently.
 
-!ifndef VERSION | STAGE | OUTFILE
-  !error "give -DVERSION=, -DSTAGE= and -DOUTFILE="
+!ifndef VERSION | STAGE | OUTFILE | SIZE_KB | WORDS_NSH
+  !error "give -DVERSION=, -DSTAGE=, -DOUTFILE=, -DSIZE_KB= and -DWORDS_NSH="
 !endif
 
 Unicode true
@@ -104,7 +106,8 @@ SectionEnd
 Section "Uninstall"
   Delete "$SMPROGRAMS\${NAME}.lnk"
   Delete "$INSTDIR\quorble.exe"
-  Delete "$INSTDIR\words\*.txt"
+  ; The lists it installed, by name: a list of the user's own in words\ stays.
+  !include "${WORDS_NSH}"
   RMDir "$INSTDIR\words"
   RMDir /r "$INSTDIR\licences"
   Delete "$INSTDIR\uninstall.exe"
