@@ -5,6 +5,7 @@
 #include "helpform.h"
 #include "keyboard.h"
 #include "screenfit.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -49,7 +50,7 @@ HelpWindow::HelpWindow(THelpForm& model, GameGuard& guard, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model), guard_(guard),
       helpText_(new QPlainTextEdit(this)), closeButton_(new PushButton(this)) {
     setObjectName(QStringLiteral("HelpForm"));
-    setWindowTitle(QString::fromStdString(model_.Caption));
+    setWindowTitle(translated(model_.Caption));
     // Only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     // Placed without a layout, so the controls keep their places when the window is resized.
@@ -67,12 +68,12 @@ HelpWindow::HelpWindow(THelpForm& model, GameGuard& guard, QWidget* parent)
     helpText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // A click may focus the text for selecting with the keyboard; Tab never stops there.
     helpText_->setFocusPolicy(Qt::ClickFocus);
-    helpText_->setPlainText(QString::fromStdString(text.Text));
+    helpText_->setPlainText(translated(text.Text));
 
     const Button& button = model_.ButtonClose;
     closeButton_->setObjectName(QString::fromStdString(button.Name));
     place(closeButton_, button.Design);
-    closeButton_->setText(QString::fromStdString(button.Caption));
+    closeButton_->setText(translated(button.Caption));
     closeButton_->setFocusPolicy(Qt::StrongFocus);
     connect(closeButton_, &QPushButton::clicked, this,
             [this] { guard_.run([this] { model_.ButtonCloseClick(); }); });

@@ -6,6 +6,7 @@
 #include "guard.h"
 #include "keyboard.h"
 #include "sync.h"
+#include "translation.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -123,7 +124,7 @@ template <typename W> void MainWindow::takeClicks(W& widget, Control& control) {
 }
 
 MainWindow::MainWindow(TQuorbleForm& form, GameGuard& guard) : form_(form), guard_(guard) {
-    setWindowTitle(QString::fromStdString(form_.Caption));
+    setWindowTitle(translated(form_.Caption));
     setCentralWidget(new QWidget(this));
     for (MenuItem* item : form_.MainMenu1)
         buildMenu(*item, nullptr);

@@ -124,10 +124,11 @@ std::size_t letterLimit(LengthFilter filter) {
 
 [[noreturn]] void openFailed(int error, const std::string& path) {
     if (error == NotRegularFile)
-        throw GameError(path + " is not a regular file",
-                        "A word file must be a plain text file; a FIFO, a socket or a device "
-                        "is never read.");
-    throw GameError(ioErrorMessage(error));
+        throw GameError(Text{QUORBLE_TEXT("Quorble", "%1 is not a regular file"), {path}},
+                        Text{QUORBLE_TEXT("Quorble", "A word file must be a plain text file; a "
+                                                     "FIFO, a socket or a device is never read."),
+                             {}});
+    throw GameError(ioError(error));
 }
 
 } // namespace
@@ -151,8 +152,7 @@ ByteFile openWordFile(const std::string& fileName, const std::vector<std::string
     if (error != ENOENT)
         openFailed(error, fileName);
 
-    std::string detail =
-        "The word file " + fileName + " is in none of these folders:\n" + currentDirectory();
+    std::string searched = currentDirectory();
     for (const std::string& folder : folders) {
         std::string path = joinPath(folder, fileName);
         error = file.open(path);
@@ -160,9 +160,12 @@ ByteFile openWordFile(const std::string& fileName, const std::vector<std::string
             return file;
         if (error != ENOENT && error != ENOTDIR)
             openFailed(error, path);
-        detail += "\n" + folder;
+        searched += "\n" + folder;
     }
-    throw GameError(ioErrorMessage(ENOENT), detail);
+    throw GameError(
+        ioError(ENOENT),
+        Text{QUORBLE_TEXT("Quorble", "The word file %1 is in none of these folders:\n%2"),
+             {fileName, searched}});
 }
 
 void ReadWordFile(ByteFile& file, WordTable& list, std::uint16_t& count, LengthFilter filter) {

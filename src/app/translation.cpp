@@ -1,0 +1,115 @@
+#include "translation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <array>
+#include <memory>
+
+// The translations live in a static library: nothing else would pull their resource in.
+static void loadTranslationResource() {
+    Q_INIT_RESOURCE(translations);
+}
+
+namespace quorble::ui {
+
+namespace {
+
+constexpr std::array<const char*, 4> Spoken = {"en", "de", "fr", "lb"};
+
+// Installed for the rest of the run, owned by the application object.
+void keep(std::unique_ptr<QTranslator> translator) {
+    translator->setParent(QCoreApplication::instance());
+    QCoreApplication::installTranslator(translator.release());
+}
+
+// Qt's own texts (an edit field's context menu, for one) come with Qt where it brings them:
+// Debian keeps them in Qt's translations folder; a copy beside the program stands in for a
+// Qt that has none.
+void loadQtTexts(const QString& language) {
+    auto qt = std::make_unique<QTranslator>();
+    const QString name = QStringLiteral("qtbase_") + language;
+    const QStringList folders = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                 QCoreApplication::applicationDirPath() +
+                                     QStringLiteral("/translations"),
+                                 QStringLiteral(":/i18n")};
+    for (const QString& folder : folders)
+        if (qt->load(name, folder)) {
+            keep(std::move(qt));
+            return;
+        }
+}
+
+QString lookUp(const QByteArray& source) {
+    return QCoreApplication::translate(TextContext, source.constData());
+}
+
+} // namespace
+
+QString chooseLanguage(const QStringList& uiLanguages) {
+    for (const QString& entry : uiLanguages) {
+        const QString language =
+            entry.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+        if (language == QLatin1String("c") || language == QLatin1String("posix"))
+            return QStringLiteral("en");
+        for (const char* spoken : Spoken)
+            if (language == QLatin1String(spoken))
+                return language;
+    }
+    return QStringLiteral("en");
+}
+
+bool installTranslations(const QString& language) {
+    if (language == QLatin1String("en"))
+        return true;
+    loadTranslationResource();
+    loadQtTexts(language);
+    auto own = std::make_unique<QTranslator>();
+    if (!own->load(QStringLiteral(":/i18n/quorble_") + language))
+        return false;
+    keep(std::move(own));
+    return true;
+}
+
+void installDesktopTranslations() {
+    installTranslations(chooseLanguage(QLocale::system().uiLanguages()));
+}
+
+QString translated(const std::string& english) {
+    const QByteArray source = QByteArray::fromStdString(english);
+    const QString exact = lookUp(source);
+    if (exact != QString::fromUtf8(source))
+        return exact;
+    // The numbers become placeholders, in order.
+    std::string pattern;
+    std::vector<std::string> numbers;
+    for (std::size_t p = 0; p < english.size();) {
+        if (english[p] >= '0' && english[p] <= '9' && numbers.size() < 9) {
+            const std::size_t end = english.find_first_not_of("0123456789", p);
+            numbers.push_back(english.substr(p, end - p));
+            pattern += '%';
+            pattern += static_cast<char>('0' + numbers.size());
+            p = end == std::string::npos ? english.size() : end;
+        } else {
+            pattern += english[p++];
+        }
+    }
+    if (numbers.empty())
+        return exact;
+    return QString::fromStdString(
+        fill(lookUp(QByteArray::fromStdString(pattern)).toStdString(), numbers));
+}
+
+QString translated(const char* english) {
+    return translated(std::string(english));
+}
+
+QString translated(const Text& text) {
+    return QString::fromStdString(
+        fill(lookUp(QByteArray::fromStdString(text.source)).toStdString(), text.args));
+}
+
+} // namespace quorble::ui
