@@ -5,35 +5,35 @@
     <name>Quorble</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Dateiname</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele offene Dateien</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine normale Datei</translation>
     </message>
     <message>
         <source>Unknown Run-Time error : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Laufzeitfehler: %1</translation>
     </message>
     <message>
         <source>Quorble Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorble-Hilfe</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>============================
@@ -122,228 +122,322 @@ Help &gt; About
 ------------
   Shows the program&apos;s version and date.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>===========================
+= Quorble - Rate das Wort =
+===========================
+
+Quorble sucht sich aus seinen Wortdateien ein Wort aus und zeigt es als eine
+Reihe von Strichen, einen für jeden Buchstaben. Dein Ziel ist es, das Wort mit
+so wenigen Versuchen wie möglich zu finden; die Zahl deiner Versuche steht
+neben dem Wort. Ein Zeichen im Wort, das kein Buchstabe ist, zum Beispiel ein
+Apostroph, ein Leerzeichen oder eine Ziffer, wird gleich gezeigt und muss
+nicht geraten werden; das gilt auch für einen Bindestrich, der darum genauso
+aussieht wie ein versteckter Buchstabe.
+Du kannst das Wort auf zwei Arten finden:
+  - Tippe einzelne Buchstaben. Ein Buchstabe, der im Wort vorkommt, wird an
+    jeder Stelle gezeigt, an der er steht. Jedes Zeichen, das du tippst, zählt
+    als Versuch, auch eines, das du schon einmal probiert hast. Die Buchstaben
+    A bis Z darfst du groß oder klein tippen; ein Buchstabe mit Akzent oder ein
+    Umlaut ist ein eigener Buchstabe und muss so getippt werden, wie er im
+    Wort steht.
+  - Drücke „Lösen“, tippe das ganze Wort in das Wortfeld und drücke „Prüfen“.
+    Das zählt als ein Versuch. Ist die Antwort richtig, ist das Wort geschafft;
+    ist sie falsch, wird das Wort wieder versteckt wie vorher und du rätst
+    weiter.
+
+Zum Spielen wählst du „Neu“ im Menü „Spiel“, um ein neues Spiel zu beginnen,
+stellst die Spieloptionen ein und drückst „Start“, um das erste Wort zu
+ziehen. Mit „Weiter“ ziehst du jedes weitere Wort; das geht erst, wenn das
+Wort davor gefunden ist. Über dem Wort steht in Klammern, wie viele Wörter
+noch übrig waren, das gerade gezogene mitgezählt. Sind alle Wörter gezogen,
+steht im Wortfeld „Alle Wörter geschafft!“; passt kein einziges Wort zu den
+Spieloptionen, steht dort „Keine Wörter gefunden!“.
+
+Welche Wörter gezogen werden können, hängt von den Spieloptionen ab:
+  - die Sprache: Englisch, Französisch, Deutsch oder Luxemburgisch;
+  - die Wortarten: Nomen, Verben und/oder Adjektive;
+  - die Wortlänge in Buchstaben, zwischen einem Minimum und einem Maximum von
+    0 bis 99; 0 heißt „egal“, ein Maximum von 0 setzt also keine Grenze.
+Sobald ein Wort gezogen ist, sind die Spieloptionen bis zum nächsten Spiel
+gesperrt.
+
+Die Menüpunkte von Quorble.
+===========================
+
+Spiel &gt; Neu
+-----------
+  Beginnt ein neues Spiel und gibt die Spieloptionen wieder frei. Die Optionen
+  behalten ihre Werte; die Wörter werden neu gelesen, wenn du „Start“ drückst.
+
+Spiel &gt; Zurücksetzen
+--------------------
+  Wie „Neu“, und dazu stellt es die Spieloptionen (luxemburgische Nomen jeder
+  Länge) und die Einstellungen (getippte Buchstaben gezeigt, erster Buchstabe
+  nicht gezeigt, Akzente und Umlaute zugelassen) wieder wie am Anfang ein.
+
+Spiel &gt; Beenden
+---------------
+  Beendet das Programm.
+
+Einstellungen
+-------------
+  Die Einstellungen sind Schalter, die du jederzeit ändern kannst, auch
+  mitten im Spiel. Eine Änderung wirkt manchmal erst, wenn du „Weiter“
+  gedrückt hast.
+
+Einstellungen &gt; Getippte Buchstaben zeigen
+------------------------------------------
+  Zeigt alle Buchstaben, die du beim jetzigen Wort schon getippt hast, jeden
+  nur einmal.
+
+Einstellungen &gt; Ersten Buchstaben zeigen
+----------------------------------------
+  Zeigt den ersten Buchstaben des Wortes als Hilfe, aber nicht die anderen
+  Stellen, an denen er im Wort noch vorkommt.
+
+Einstellungen &gt; Akzente/Umlaute
+-------------------------------
+  Wählt, was mit Wörtern mit Akzenten oder Umlauten geschieht, eins von drei:
+    - Zulassen: Solche Wörter können gezogen werden, so wie sie geschrieben
+      werden.
+    - Weglassen: Solche Wörter werden nie gezogen. Nur Wörter, die allein aus
+      den Buchstaben A bis Z bestehen, werden gezogen; Wörter mit Bindestrich,
+      Apostroph oder Leerzeichen fallen also auch weg.
+    - Umschreiben: Solche Wörter werden mit einfachen Buchstaben geschrieben
+      gezogen: Akzente fallen weg (zum Beispiel wird é zu e und ç zu c),
+      Umlaute werden als zwei Buchstaben geschrieben (zum Beispiel wird ä zu
+      ae) und ß wird zu ss.
+
+Hilfe &gt; Hilfe
+-------------
+  Zeigt diesen Hilfetext.
+
+Hilfe &gt; Über
+------------
+  Zeigt die Version und das Datum des Programms.
+</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid integer</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a word length: it must be from 0 to 99</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Wortlänge: Sie muss von 0 bis 99 gehen</translation>
     </message>
     <message>
         <source>Quorble &quot;Guess the word&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorble „Rate das Wort“</translation>
     </message>
     <message>
         <source>Game options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieloptionen:</translation>
     </message>
     <message>
         <source> English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source> French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source> German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source> Luxembourgish</source>
-        <translation type="unfinished"></translation>
+        <translation>Lëtzebuergesch</translation>
     </message>
     <message>
         <source> Nouns</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomen</translation>
     </message>
     <message>
         <source> Verbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Verben</translation>
     </message>
     <message>
         <source> Adjectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjektive</translation>
     </message>
     <message>
         <source>Word to guess:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesuchtes Wort:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Word classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortarten</translation>
     </message>
     <message>
         <source>Word length</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortlänge</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Letters entered:</source>
-        <translation type="unfinished"></translation>
+        <translation>Getippte Buchstaben:</translation>
     </message>
     <message>
         <source>Attempts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuche:</translation>
     </message>
     <message>
         <source>About Quorble</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quorble</translation>
     </message>
     <message>
         <source>Quorble &quot;Guess the word&quot;, version 1.0 (2017)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorble „Rate das Wort“, Version 1.0 (2017)</translation>
     </message>
     <message>
         <source>Word to guess [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesuchtes Wort [%1]</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>All words done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Wörter geschafft!</translation>
     </message>
     <message>
         <source>No words found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Wörter gefunden!</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Show letters used</source>
-        <translation type="unfinished"></translation>
+        <translation>Getippte Buchstaben zeigen</translation>
     </message>
     <message>
         <source>Show first letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersten Buchstaben zeigen</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zulassen</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Weglassen</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschreiben</translation>
     </message>
     <message>
         <source>Accents/umlauts</source>
-        <translation type="unfinished"></translation>
+        <translation>Akzente/Umlaute</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine normale Datei</translation>
     </message>
     <message>
         <source>A word file must be a plain text file; a FIFO, a socket or a device is never read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Wortdatei muss eine einfache Textdatei sein; eine FIFO, ein Socket oder ein Gerät wird nie gelesen.</translation>
     </message>
     <message>
         <source>The word file %1 is in none of these folders:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortdatei %1 ist in keinem dieser Ordner:
+%2</translation>
     </message>
     <message>
         <source>Minimum word length</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinste Wortlänge</translation>
     </message>
     <message>
         <source>Maximum word length</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte Wortlänge</translation>
     </message>
     <message>
         <source>Word to guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesuchtes Wort</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuche</translation>
     </message>
     <message>
         <source>Letters entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Getippte Buchstaben</translation>
     </message>
     <message>
         <source>No letters hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Buchstabe versteckt</translation>
     </message>
     <message>
         <source>1 letter hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Buchstabe versteckt</translation>
     </message>
     <message>
         <source>%1 letters hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Buchstaben versteckt</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterspielen</translation>
     </message>
     <message>
         <source>End the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden</translation>
     </message>
 </context>
 </TS>

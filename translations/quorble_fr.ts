@@ -5,35 +5,35 @@
     <name>Quorble</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès refusé</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier non valable</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de fichiers ouverts</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Unknown Run-Time error : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;exécution inconnue&#xa0;: %1</translation>
     </message>
     <message>
         <source>Quorble Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Quorble</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>============================
@@ -122,228 +122,326 @@ Help &gt; About
 ------------
   Shows the program&apos;s version and date.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>===========================
+= Quorble - Devine le mot =
+===========================
+
+Quorble choisit un mot au hasard dans ses fichiers de mots et le montre sous
+la forme d&apos;une rangée de tirets, un pour chaque lettre. Ton but est de trouver
+le mot en aussi peu d&apos;essais que possible&#xa0;; le nombre d&apos;essais est affiché à
+côté du mot. Un caractère du mot qui n&apos;est pas une lettre, comme une
+apostrophe, une espace ou un chiffre, est montré tel quel et n&apos;est pas à
+deviner&#xa0;; c&apos;est aussi le cas du trait d&apos;union, qui ressemble donc tout à fait
+à une lettre cachée.
+Il y a deux façons de trouver le mot&#xa0;:
+  - Tape des lettres une à une. Une lettre qui se trouve dans le mot est
+    montrée à toutes les places où elle apparaît. Chaque caractère que tu
+    tapes compte comme un essai, même si tu l&apos;as déjà essayé. Les lettres de A
+    à Z peuvent être tapées en majuscule ou en minuscule&#xa0;; une lettre avec un
+    accent ou un tréma est une lettre à part et doit être tapée comme elle est
+    écrite dans le mot.
+  - Appuie sur «&#xa0;Résoudre&#xa0;», tape le mot entier dans le champ du mot et
+    appuie sur «&#xa0;Vérifier&#xa0;». Cela compte comme un essai. Une bonne réponse
+    termine le mot&#xa0;; après une mauvaise réponse, le mot est de nouveau caché
+    comme avant et tu continues à deviner.
+
+Pour jouer, choisis «&#xa0;Nouvelle partie&#xa0;» dans le menu «&#xa0;Jeu&#xa0;» pour commencer
+une nouvelle partie, règle les options du jeu et appuie sur «&#xa0;Jouer&#xa0;» pour
+tirer le premier mot. Appuie sur «&#xa0;Suivant&#xa0;» pour tirer chacun des mots
+suivants&#xa0;; ce n&apos;est possible qu&apos;une fois le mot en cours trouvé. Au-dessus du
+mot, le nombre entre crochets indique combien de mots il restait à tirer, en
+comptant celui qui vient d&apos;être tiré. Quand tous les mots ont été tirés, le
+champ du mot affiche «&#xa0;Tous les mots sont joués&#xa0;!&#xa0;»&#xa0;; quand les options du jeu
+ne choisissent aucun mot, il affiche «&#xa0;Aucun mot trouvé&#xa0;!&#xa0;».
+
+Les mots qui peuvent être tirés dépendent des options du jeu&#xa0;:
+  - la langue&#xa0;: anglais, français, allemand ou luxembourgeois&#xa0;;
+  - les classes de mots&#xa0;: noms, verbes et/ou adjectifs&#xa0;;
+  - la longueur du mot en lettres, entre un minimum et un maximum de 0 à 99,
+    où 0 veut dire «&#xa0;n&apos;importe quelle valeur&#xa0;»&#xa0;: un maximum de 0 ne fixe donc
+    aucune limite.
+Les options du jeu sont bloquées dès qu&apos;un mot a été tiré, jusqu&apos;à la partie
+suivante.
+
+Les commandes des menus de Quorble.
+===================================
+
+Jeu &gt; Nouvelle partie
+---------------------
+  Commence une nouvelle partie et rend de nouveau les options du jeu
+  accessibles. Les options gardent leurs valeurs&#xa0;; les mots sont relus quand
+  tu appuies sur «&#xa0;Jouer&#xa0;».
+
+Jeu &gt; Remettre à zéro
+---------------------
+  Comme «&#xa0;Nouvelle partie&#xa0;», et en plus remet les options du jeu (noms
+  luxembourgeois de toutes les longueurs) et les réglages (lettres tapées
+  montrées, première lettre pas montrée, accents et trémas gardés) comme au
+  début.
+
+Jeu &gt; Quitter
+-------------
+  Ferme le programme.
+
+Réglages
+--------
+  Les réglages sont des interrupteurs que tu peux changer à tout moment,
+  aussi pendant une partie. Un changement peut ne compter qu&apos;après avoir
+  appuyé sur «&#xa0;Suivant&#xa0;».
+
+Réglages &gt; Montrer les lettres tapées
+-------------------------------------
+  Montre toutes les lettres tapées jusqu&apos;ici pour le mot en cours, chacune une
+  seule fois.
+
+Réglages &gt; Montrer la première lettre
+-------------------------------------
+  Montre la première lettre du mot comme indice, mais pas ses autres places
+  dans le mot.
+
+Réglages &gt; Accents/trémas
+-------------------------
+  Choisit ce qui arrive aux mots avec des accents ou des trémas, un choix
+  parmi trois&#xa0;:
+    - Garder&#xa0;: ces mots peuvent être tirés, écrits comme ils s&apos;écrivent.
+    - Enlever&#xa0;: ces mots ne sont jamais tirés. Seuls les mots faits des
+      lettres de A à Z sont tirés&#xa0;; les mots avec un trait d&apos;union, une
+      apostrophe ou une espace sont donc laissés de côté eux aussi.
+    - Transformer&#xa0;: ces mots sont tirés écrits avec des lettres simples&#xa0;: les
+      accents et les trémas français disparaissent (par exemple é devient e,
+      ç devient c et ï devient i), les trémas allemands s&apos;écrivent avec deux
+      lettres (par exemple ä devient ae) et ß devient ss.
+
+Aide &gt; Aide
+-----------
+  Montre ce texte d&apos;aide.
+
+Aide &gt; À propos
+---------------
+  Montre la version et la date du programme.
+</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid integer</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valable</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a word length: it must be from 0 to 99</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une longueur de mot&#xa0;: elle doit aller de 0 à 99</translation>
     </message>
     <message>
         <source>Quorble &quot;Guess the word&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorble «&#xa0;Devine le mot&#xa0;»</translation>
     </message>
     <message>
         <source>Game options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options du jeu&#xa0;:</translation>
     </message>
     <message>
         <source> English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source> French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source> German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source> Luxembourgish</source>
-        <translation type="unfinished"></translation>
+        <translation>Lëtzebuergesch</translation>
     </message>
     <message>
         <source> Nouns</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms</translation>
     </message>
     <message>
         <source> Verbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbes</translation>
     </message>
     <message>
         <source> Adjectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjectifs</translation>
     </message>
     <message>
         <source>Word to guess:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot à deviner&#xa0;:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Résoudre</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Word classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes de mots</translation>
     </message>
     <message>
         <source>Word length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur du mot</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Letters entered:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettres tapées&#xa0;:</translation>
     </message>
     <message>
         <source>Attempts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Essais&#xa0;:</translation>
     </message>
     <message>
         <source>About Quorble</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quorble</translation>
     </message>
     <message>
         <source>Quorble &quot;Guess the word&quot;, version 1.0 (2017)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorble «&#xa0;Devine le mot&#xa0;», version 1.0 (2017)</translation>
     </message>
     <message>
         <source>Word to guess [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot à deviner [%1]</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>All words done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les mots sont joués&#xa0;!</translation>
     </message>
     <message>
         <source>No words found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun mot trouvé&#xa0;!</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre à zéro</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Show letters used</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer les lettres tapées</translation>
     </message>
     <message>
         <source>Show first letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer la première lettre</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlever</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformer</translation>
     </message>
     <message>
         <source>Accents/umlauts</source>
-        <translation type="unfinished"></translation>
+        <translation>Accents/trémas</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>A word file must be a plain text file; a FIFO, a socket or a device is never read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de mots doit être un simple fichier texte&#xa0;; une FIFO, un socket ou un périphérique n&apos;est jamais lu.</translation>
     </message>
     <message>
         <source>The word file %1 is in none of these folders:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de mots %1 n&apos;est dans aucun de ces dossiers&#xa0;:
+%2</translation>
     </message>
     <message>
         <source>Minimum word length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur minimale du mot</translation>
     </message>
     <message>
         <source>Maximum word length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur maximale du mot</translation>
     </message>
     <message>
         <source>Word to guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot à deviner</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Essais</translation>
     </message>
     <message>
         <source>Letters entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettres tapées</translation>
     </message>
     <message>
         <source>No letters hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune lettre cachée</translation>
     </message>
     <message>
         <source>1 letter hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>1 lettre cachée</translation>
     </message>
     <message>
         <source>%1 letters hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lettres cachées</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>End the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le programme</translation>
     </message>
 </context>
 </TS>

@@ -5,35 +5,35 @@
     <name>Quorble</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier net fonnt</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zougrëff refuséiert</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongëltegen Numm vum Fichier</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze vill oppe Fichieren</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Keen normale Fichier</translation>
     </message>
     <message>
         <source>Unknown Run-Time error : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekannte Feeler beim Lafen: %1</translation>
     </message>
     <message>
         <source>Quorble Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorble-Hëllef</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoumaachen</translation>
     </message>
     <message>
         <source>============================
@@ -122,228 +122,322 @@ Help &gt; About
 ------------
   Shows the program&apos;s version and date.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>=========================
+= Quorble - Rot d&apos;Wuert =
+=========================
+
+Quorble sicht sech aus senge Fichiere mat Wierder e Wuert eraus a weist et
+als eng Rei vu Stréch, ee fir all Buschtaf. Däin Zil ass et, d&apos;Wuert mat
+sou wéineg Versich wéi méiglech ze fannen; d&apos;Zuel vun denge Versich steet
+nieft dem Wuert. En Zeechen am Wuert, dat kee Buschtaf ass, zum Beispill en
+Apostroph, en Espace oder eng Ziffer, gëtt direkt gewisen a muss net
+geroden ginn; dat gëllt och fir e Bindestréch, deen dowéinst genee sou
+ausgesäit wéi e verstoppte Buschtaf.
+Du kanns d&apos;Wuert op zwou Aarte fannen:
+  - Tipp eenzel Buschtawen. E Buschtaf, deen am Wuert virkënnt, gëtt op
+    all Plaz gewisen, wou en steet. All Zeechen, dat s du tipps, zielt als
+    Versuch, och eent, dat s du schonn eemol probéiert hues. D&apos;Buschtawen A
+    bis Z kanns du grouss oder kleng tippen; e Buschtaf mat Akzent oder en
+    Ëmlaut ass e Buschtaf fir sech a muss esou getippt ginn, wéi en am Wuert
+    steet.
+  - Dréck op „Léisen“, tipp dat ganzt Wuert an d&apos;Wuertfeld an dréck op
+    „Préiwen“. Dat zielt als ee Versuch. Ass d&apos;Äntwert richteg, hues du
+    d&apos;Wuert gepackt; ass se falsch, gëtt d&apos;Wuert nees verstoppt wéi virdrun an
+    du kanns weider roden.
+
+Fir ze spillen, wiel „Nei“ am Menü „Spill“, fir en neit Spill unzefänken,
+stell d&apos;Optioune vum Spill an an dréck op „Ufänken“, fir dat éischt Wuert ze
+zéien. Mat „Weider“ zitts du all weidert Wuert; dat geet eréischt, wann dat
+Wuert virdrun fonnt ass. Iwwer dem Wuert steet tëscht Klameren, wéi vill
+Wierder nach iwwreg waren, dat Wuert, dat grad gezu gouf, matgezielt. Wann
+all d&apos;Wierder gezu sinn, steet am Wuertfeld „All d&apos;Wierder gepackt!“; passt
+keen eenzegt Wuert bei d&apos;Optioune vum Spill, steet do „Keng Wierder fonnt!“.
+
+Wéi eng Wierder gezu kënne ginn, hänkt vun den Optioune vum Spill of:
+  - d&apos;Sprooch: Englesch, Franséisch, Däitsch oder Lëtzebuergesch;
+  - d&apos;Wuertaarten: Nomen, Verben an/oder Adjektiver;
+  - d&apos;Längt vum Wuert a Buschtawen, tëscht engem Minimum an engem Maximum vun
+    0 bis 99; 0 heescht „egal“, e Maximum vun 0 setzt also keng Grenz.
+Soubal e Wuert gezu gouf, sinn d&apos;Optioune bis zum nächste Spill
+gespaart.
+
+Wat an de Menüe vu Quorble steet.
+=================================
+
+Spill &gt; Nei
+-----------
+  Fänkt en neit Spill un a mécht d&apos;Optioune vum Spill nees fräi. D&apos;Optioune
+  behalen hir Wäerter; d&apos;Wierder ginn nei gelies, wann s du op „Ufänken“
+  drécks.
+
+Spill &gt; Zrécksetzen
+-------------------
+  Wéi „Nei“, an dozou stellt et d&apos;Optioune vum Spill (lëtzebuergesch Nomen vun
+  all Längt) an d&apos;Astellungen (getippte Buschtawe gewisen, éischte Buschtaf
+  net gewisen, Akzenter an Ëmlauter zougelooss) nees wéi am Ufank.
+
+Spill &gt; Ophalen
+---------------
+  Mécht de Programm zou.
+
+Astellungen
+-----------
+  D&apos;Astellunge sinn Schalter, déi s du zu all Moment ännere kanns, och
+  matzen am Spill. Eng Ännerung wierkt heiansdo eréischt, wann s du op
+  „Weider“ gedréckt hues.
+
+Astellungen &gt; Getippte Buschtawe weisen
+---------------------------------------
+  Weist all d&apos;Buschtawen, déi s du beim aktuelle Wuert scho getippt hues,
+  all nëmmen eemol.
+
+Astellungen &gt; Éischte Buschtaf weisen
+-------------------------------------
+  Weist den éischte Buschtaf vum Wuert als Hëllef, awer net déi aner
+  Plazen, wou en nach am Wuert virkënnt.
+
+Astellungen &gt; Akzenter/Ëmlauter
+-------------------------------
+  Wielt, wat mat Wierder mat Akzenter oder Ëmlauter geschitt, eent vun dräi:
+    - Zouloossen: Esou Wierder kënne gezu ginn, sou wéi se geschriwwe ginn.
+    - Ewechloossen: Esou Wierder ginn ni gezunn. Nëmme Wierder, déi eleng
+      aus de Buschtawen A bis Z bestinn, gi gezunn; Wierder mat
+      Bindestréch, Apostroph oder Espace falen also och ewech.
+    - Ëmschreiwen: Esou Wierder gi mat einfache Buschtawe geschriwwe
+      gezunn: Akzenter falen ewech (zum Beispill gëtt é zu e an ç zu c),
+      Ëmlauter ginn als zwee Buschtawe geschriwwen (zum Beispill gëtt ä zu
+      ae) an ß gëtt zu ss.
+
+Hëllef &gt; Hëllef
+---------------
+  Weist dës Hëllef.
+
+Hëllef &gt; Iwwer
+--------------
+  Weist d&apos;Versioun an den Datum vum Programm.
+</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid integer</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ass keng gëlteg ganz Zuel</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a word length: it must be from 0 to 99</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ass keng Längt fir e Wuert: Si muss vun 0 bis 99 goen</translation>
     </message>
     <message>
         <source>Quorble &quot;Guess the word&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorble „Rot d&apos;Wuert“</translation>
     </message>
     <message>
         <source>Game options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optioune fir d&apos;Spill:</translation>
     </message>
     <message>
         <source> English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source> French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source> German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source> Luxembourgish</source>
-        <translation type="unfinished"></translation>
+        <translation>Lëtzebuergesch</translation>
     </message>
     <message>
         <source> Nouns</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomen</translation>
     </message>
     <message>
         <source> Verbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Verben</translation>
     </message>
     <message>
         <source> Adjectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjektiver</translation>
     </message>
     <message>
         <source>Word to guess:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wuert fir ze roden:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ufänken</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Léisen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprooch</translation>
     </message>
     <message>
         <source>Word classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wuertaarten</translation>
     </message>
     <message>
         <source>Word length</source>
-        <translation type="unfinished"></translation>
+        <translation>Längt vum Wuert</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Letters entered:</source>
-        <translation type="unfinished"></translation>
+        <translation>Getippte Buschtawen:</translation>
     </message>
     <message>
         <source>Attempts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versich:</translation>
     </message>
     <message>
         <source>About Quorble</source>
-        <translation type="unfinished"></translation>
+        <translation>Iwwer Quorble</translation>
     </message>
     <message>
         <source>Quorble &quot;Guess the word&quot;, version 1.0 (2017)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorble „Rot d&apos;Wuert“, Versioun 1.0 (2017)</translation>
     </message>
     <message>
         <source>Word to guess [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Wuert fir ze roden [%1]</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weider</translation>
     </message>
     <message>
         <source>All words done!</source>
-        <translation type="unfinished"></translation>
+        <translation>All d&apos;Wierder gepackt!</translation>
     </message>
     <message>
         <source>No words found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keng Wierder fonnt!</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Préiwen</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nei</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrécksetzen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hëllef</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Iwwer</translation>
     </message>
     <message>
         <source>Show letters used</source>
-        <translation type="unfinished"></translation>
+        <translation>Getippte Buschtawe weisen</translation>
     </message>
     <message>
         <source>Show first letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Éischte Buschtaf weisen</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zouloossen</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ewechloossen</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Ëmschreiwen</translation>
     </message>
     <message>
         <source>Accents/umlauts</source>
-        <translation type="unfinished"></translation>
+        <translation>Akzenter/Ëmlauter</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Astellungen</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ass kee normale Fichier</translation>
     </message>
     <message>
         <source>A word file must be a plain text file; a FIFO, a socket or a device is never read.</source>
-        <translation type="unfinished"></translation>
+        <translation>E Fichier mat Wierder muss en einfachen Textfichier sinn; eng FIFO, e Socket oder en Apparat gëtt ni gelies.</translation>
     </message>
     <message>
         <source>The word file %1 is in none of these folders:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De Fichier mat Wierder %1 ass a kengem vun dësen Dossieren:
+%2</translation>
     </message>
     <message>
         <source>Minimum word length</source>
-        <translation type="unfinished"></translation>
+        <translation>Klengste Längt vum Wuert</translation>
     </message>
     <message>
         <source>Maximum word length</source>
-        <translation type="unfinished"></translation>
+        <translation>Gréisste Längt vum Wuert</translation>
     </message>
     <message>
         <source>Word to guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Wuert fir ze roden</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Versich</translation>
     </message>
     <message>
         <source>Letters entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Getippte Buschtawen</translation>
     </message>
     <message>
         <source>No letters hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Kee Buschtaf verstoppt</translation>
     </message>
     <message>
         <source>1 letter hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Buschtaf verstoppt</translation>
     </message>
     <message>
         <source>%1 letters hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Buschtawe verstoppt</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekannte Feeler</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiderspillen</translation>
     </message>
     <message>
         <source>End the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm ophalen</translation>
     </message>
 </context>
 </TS>

@@ -4,15 +4,11 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <array>
 #include <memory>
-
-// The translations live in a static library: nothing else would pull their resource in.
-static void loadTranslationResource() {
-    Q_INIT_RESOURCE(translations);
-}
 
 namespace quorble::ui {
 
@@ -51,8 +47,11 @@ QString lookUp(const QByteArray& source) {
 
 QString chooseLanguage(const QStringList& uiLanguages) {
     for (const QString& entry : uiLanguages) {
-        const QString language =
-            entry.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+        // "de_DE.UTF-8@euro", "fr-FR", "C.UTF-8": the language alone.
+        QString language = entry.trimmed().toLower();
+        const auto end = language.indexOf(QRegularExpression(QStringLiteral("[._@-]")));
+        if (end >= 0)
+            language.truncate(end);
         if (language == QLatin1String("c") || language == QLatin1String("posix"))
             return QStringLiteral("en");
         for (const char* spoken : Spoken)
@@ -65,7 +64,6 @@ QString chooseLanguage(const QStringList& uiLanguages) {
 bool installTranslations(const QString& language) {
     if (language == QLatin1String("en"))
         return true;
-    loadTranslationResource();
     loadQtTexts(language);
     auto own = std::make_unique<QTranslator>();
     if (!own->load(QStringLiteral(":/i18n/quorble_") + language))
@@ -74,8 +72,21 @@ bool installTranslations(const QString& language) {
     return true;
 }
 
+QStringList desktopLanguages() {
+    QStringList languages;
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            languages += value.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    }
+    // Windows sets none of them: its own list of the user's languages.
+    if (languages.isEmpty())
+        languages = QLocale::system().uiLanguages();
+    return languages;
+}
+
 void installDesktopTranslations() {
-    installTranslations(chooseLanguage(QLocale::system().uiLanguages()));
+    installTranslations(chooseLanguage(desktopLanguages()));
 }
 
 QString translated(const std::string& english) {

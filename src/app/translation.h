@@ -12,10 +12,13 @@ namespace quorble::ui {
 // The context of every text of the program's own, the core's and the front end's alike.
 inline constexpr char TextContext[] = "Quorble";
 
-// The window's language, "en", "de", "fr" or "lb": the first of the desktop's languages, as
-// Qt lists them from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, that the game speaks. English
-// for C and POSIX, and when none of the list is spoken here.
+// The window's language, "en", "de", "fr" or "lb": the first entry of the desktop's
+// languages that is one of the four. C and POSIX are English, and so is a list with none
+// of the four.
 QString chooseLanguage(const QStringList& uiLanguages);
+// The desktop's languages in order: the entries of LANGUAGE (a list parted by colons), then
+// LC_ALL, LC_MESSAGES and LANG; where none is set (Windows), the system's own list.
+QStringList desktopLanguages();
 
 // Loads the program's texts in `language` (compiled into it) and Qt's own, as far as this
 // system has them, for the rest of the run. Returns whether the program's texts were found;
