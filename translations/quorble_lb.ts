@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Zoumaachen</translation>
+        <translation>Schléissen</translation>
     </message>
     <message>
         <source>============================

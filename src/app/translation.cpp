@@ -1,7 +1,6 @@
 #include "translation.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -23,20 +22,20 @@ void keep(std::unique_ptr<QTranslator> translator) {
 }
 
 // Qt's own texts (an edit field's context menu, for one) come with Qt where it brings them:
-// Debian keeps them in Qt's translations folder; a copy beside the program stands in for a
-// Qt that has none.
+// Debian keeps them in Qt's translations folder. Qt has no Luxembourgish; its German stands
+// in, which every child in Luxembourg reads from the first school year.
 void loadQtTexts(const QString& language) {
-    auto qt = std::make_unique<QTranslator>();
-    const QString name = QStringLiteral("qtbase_") + language;
-    const QStringList folders = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-                                 QCoreApplication::applicationDirPath() +
-                                     QStringLiteral("/translations"),
-                                 QStringLiteral(":/i18n")};
-    for (const QString& folder : folders)
-        if (qt->load(name, folder)) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QStringList candidates = {language};
+    if (language == QLatin1String("lb"))
+        candidates << QStringLiteral("de");
+    for (const QString& candidate : candidates) {
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QStringLiteral("qtbase_") + candidate, folder)) {
             keep(std::move(qt));
             return;
         }
+    }
 }
 
 QString lookUp(const QByteArray& source) {
