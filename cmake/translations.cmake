@@ -19,6 +19,6 @@ function(quorble_add_translations target)
     TS_FILES ${QUORBLE_TS_FILES}
     SOURCES ${core_sources} ${app_sources}
     RESOURCE_PREFIX /i18n
-    LUPDATE_OPTIONS -tr-function-alias QT_TRANSLATE_NOOP+=QUORBLE_TEXT -locations none
+    LUPDATE_OPTIONS -tr-function-alias QT_TRANSLATE_NOOP+=QUORBLE_TEXT -locations none -no-obsolete
     LRELEASE_OPTIONS -silent)
 endfunction()

@@ -6,6 +6,7 @@
 #include "accents.h"
 #include "errors.h"
 #include "letters.h"
+#include "modelkeyboard.h"
 #include "quorbleform.h"
 #include "stage.h"
 
@@ -239,13 +240,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             case 1:
             case 2: // type a character, as a guess or into the focused control
-                form.typeChar(typedChar(in));
+                typeChar(form, typedChar(in));
                 break;
             case 3: { // a key on the focused control; Space and Enter press a button
                 const Key key = keys[arg % 6];
                 const int half = arg / 6 % 4; // mostly whole presses; going down or up alone
                 if (half != 2)
-                    form.holdKey(key);
+                    holdKey(form, key);
                 if (half != 1)
                     form.keyUp(key);
                 break;
@@ -262,10 +263,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             case 5: { // paste into a length field and leave it
                 Edit& field = arg & 1 ? form.WordLengthMax : form.WordLengthMin;
-                form.click(field);
+                click(form, field);
                 if (field.Enabled)
                     field.Text = in.ConsumeRandomLengthString(3);
-                form.pressKey(Key::Enter);
+                pressKey(form, Key::Enter);
                 break;
             }
             case 6: // an answer pasted into the word field while it takes one
@@ -285,14 +286,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     for (std::size_t k = arg % 16; k > 0 && p < form.CurrentWord.size(); --k)
                         p += charAt(form.CurrentWord, p).size();
                     if (p < form.CurrentWord.size())
-                        form.typeChar(std::string(charAt(form.CurrentWord, p)));
+                        typeChar(form, std::string(charAt(form.CurrentWord, p)));
                 }
                 break;
             case 8: // the player edits a word file between games
                 writeFile("G_a.txt", in.ConsumeRandomLengthString(40));
                 break;
             case 9: // press Start or Next, the most common move
-                form.click(form.ButtonStart);
+                click(form, form.ButtonStart);
                 break;
             }
             if (startPressed)

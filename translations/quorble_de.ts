@@ -20,10 +20,6 @@
         <translation>Zu viele offene Dateien</translation>
     </message>
     <message>
-        <source>Not a regular file</source>
-        <translation>Keine normale Datei</translation>
-    </message>
-    <message>
         <source>Unknown Run-Time error : %1</source>
         <translation>Unbekannter Laufzeitfehler: %1</translation>
     </message>

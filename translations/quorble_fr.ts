@@ -20,10 +20,6 @@
         <translation>Trop de fichiers ouverts</translation>
     </message>
     <message>
-        <source>Not a regular file</source>
-        <translation>Pas un fichier ordinaire</translation>
-    </message>
-    <message>
         <source>Unknown Run-Time error : %1</source>
         <translation>Erreur d&apos;exécution inconnue&#xa0;: %1</translation>
     </message>

@@ -20,10 +20,6 @@
         <translation>Ze vill oppe Fichieren</translation>
     </message>
     <message>
-        <source>Not a regular file</source>
-        <translation>Keen normale Fichier</translation>
-    </message>
-    <message>
         <source>Unknown Run-Time error : %1</source>
         <translation>Onbekannte Feeler beim Lafen: %1</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "controlkind.h"
 #include "translation.h"
 
 #include <QWidget>
@@ -36,13 +37,12 @@ QString spokenName(const TQuorbleForm& form, const Control& control) {
     for (const FieldName& f : fieldNames(form))
         if (f.field == &control)
             return translated(f.name);
-    if (auto* label = dynamic_cast<const Label*>(&control))
-        return caption(label->Caption);
-    if (auto* button = dynamic_cast<const Button*>(&control))
-        return caption(button->Caption);
-    if (auto* box = dynamic_cast<const CheckBox*>(&control)) // radio buttons too
-        return caption(box->Caption);
-    return {};
+    QString name;
+    withKind(control, [&name](const auto& c) {
+        if constexpr (requires { c.Caption; })
+            name = caption(c.Caption);
+    });
+    return name;
 }
 
 const Label* labelOf(const TQuorbleForm& form, const Edit& field) {

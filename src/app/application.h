@@ -32,6 +32,7 @@ public:
     TQuorbleForm& form() { return form_; }
     THelpForm& helpForm() { return *helpForm_; }
     MainWindow& mainWindow() { return *window_; }
+    HelpWindow& helpWindow() { return *helpWindow_; }
     GameGuard& guard() { return guard_; }
     // Whether the player chose to end the program in the error dialog.
     bool ending() const { return ending_; }

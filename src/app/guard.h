@@ -50,8 +50,6 @@ public:
             std::rethrow_exception(std::exchange(nested_, nullptr));
     }
 
-    bool inGame() const { return depth_ > 0; }
-
 private:
     void report(std::exception_ptr failure) noexcept;
 

@@ -1,89 +1,32 @@
 #include "helpwindow.h"
 
+#include "binder.h"
 #include "buttons.h"
 #include "guard.h"
 #include "helpform.h"
-#include "keyboard.h"
 #include "screenfit.h"
 #include "translation.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QPlainTextEdit>
-#include <QScreen>
-#include <QWindow>
+
+#include <algorithm>
 
 namespace quorble::ui {
 
-namespace {
-
-// The help text was laid out for a Windows monospace face; elsewhere the system's own
-// fixed-width font stands in at the same character height.
-QFont helpFont(int pixelHeight) {
-    QFont font = QFontDatabase::families().contains(QStringLiteral("Consolas"))
-                     ? QFont(QStringLiteral("Consolas"))
-                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(pixelHeight);
-    return font;
-}
-
-void place(QWidget* widget, const Layout& at) {
-    widget->setGeometry(at.Left, at.Top, at.Width, at.Height);
-}
-
-// The window manager's frame around a window not yet shown is not known; the frame of
-// another window of the program already on screen stands in for it.
-QMargins frameMarginsOf(const QWidget& window) {
-    if (window.windowHandle() && !window.windowHandle()->frameMargins().isNull())
-        return window.windowHandle()->frameMargins();
-    for (QWidget* other : QApplication::topLevelWidgets())
-        if (other != &window && other->isVisible() && other->windowHandle() &&
-            !other->windowHandle()->frameMargins().isNull())
-            return other->windowHandle()->frameMargins();
-    return {};
-}
-
-} // namespace
-
 HelpWindow::HelpWindow(THelpForm& model, GameGuard& guard, QWidget* parent)
-    : QWidget(parent, Qt::Window), model_(model), guard_(guard),
-      helpText_(new QPlainTextEdit(this)), closeButton_(new PushButton(this)) {
+    : QWidget(parent, Qt::Window), model_(model), guard_(guard) {
     setObjectName(QStringLiteral("HelpForm"));
     setWindowTitle(translated(model_.Caption));
     // Only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
-    // Placed without a layout, so the controls keep their places when the window is resized.
+    // Placed without a layout: the controls keep their places when the window is made
+    // larger.
     resize(model_.ClientWidth, model_.ClientHeight);
     move(model_.Left, model_.Top);
-
-    const Edit& text = model_.HelpText;
-    helpText_->setObjectName(QString::fromStdString(text.Name));
-    place(helpText_, text.Design);
-    helpText_->setFont(helpFont(text.Design.FontHeight));
-    helpText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    helpText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    helpText_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    helpText_->setReadOnly(text.ReadOnly);
-    helpText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // A click may focus the text for selecting with the keyboard; Tab never stops there.
-    helpText_->setFocusPolicy(Qt::ClickFocus);
-    helpText_->setPlainText(translated(text.Text));
-
-    const Button& button = model_.ButtonClose;
-    closeButton_->setObjectName(QString::fromStdString(button.Name));
-    place(closeButton_, button.Design);
-    closeButton_->setText(translated(button.Caption));
-    closeButton_->setFocusPolicy(Qt::StrongFocus);
-    connect(closeButton_, &QPushButton::clicked, this,
-            [this] { guard_.run([this] { model_.ButtonCloseClick(); }); });
+    binder_ = std::make_unique<FormBinder>(*this, *this, model_, guard_);
 
     visible_ = model_.Visible.onChanged([this] { showModelVisibility(); });
-    // The keys are the model's, as in the main window: Tab, and Space or Enter on Close.
-    new Keyboard(*this, model_, guard_);
-    focus_ = model_.FocusChanged.add([this] { showModelFocus(); });
-    helpText_->installEventFilter(this);
-    closeButton_->installEventFilter(this);
     model_.OnActivate = [this] {
         raise();
         activateWindow();
@@ -96,47 +39,49 @@ HelpWindow::~HelpWindow() {
     model_.OnActivate = nullptr;
 }
 
+QWidget* HelpWindow::widgetFor(const Control& control) const {
+    return binder_->widgetFor(control);
+}
+
+QPlainTextEdit* HelpWindow::helpText() const {
+    return qobject_cast<QPlainTextEdit*>(widgetFor(model_.HelpText));
+}
+
+PushButton* HelpWindow::closeButton() const {
+    return qobject_cast<PushButton*>(widgetFor(model_.ButtonClose));
+}
+
 void HelpWindow::showModelVisibility() {
     if (model_.Visible && !placed_) {
-        fitToScreen();
+        // Shown the first time where designed, unless that runs off the screen: then moved
+        // (and only on a screen smaller than the window, shrunk) so its frame fits.
+        fitToScreen(*this, QPoint(model_.Left, model_.Top),
+                    QSize(model_.ClientWidth, model_.ClientHeight));
         placed_ = true;
     }
     setVisible(model_.Visible);
 }
 
-void HelpWindow::fitToScreen() {
-    const QPoint designedAt(model_.Left, model_.Top);
-    QScreen* screen = QGuiApplication::screenAt(designedAt);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QMargins frame = frameMarginsOf(*this);
-    const QSize client(model_.ClientWidth, model_.ClientHeight);
-    const QRect designed(designedAt, client.grownBy(frame));
-    const QRect fitted = fitFrame(designed, screen->availableGeometry());
-    if (fitted == designed)
-        return;
-    resize(fitted.size().shrunkBy(frame));
-    move(fitted.topLeft());
+void HelpWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOut();
 }
 
-void HelpWindow::showModelFocus() {
-    if (model_.focused() == &model_.HelpText)
-        helpText_->setFocus(Qt::OtherFocusReason);
-    else if (model_.focused() == &model_.ButtonClose)
-        closeButton_->setFocus(Qt::OtherFocusReason);
-}
-
-bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        Control* control = watched == helpText_      ? static_cast<Control*>(&model_.HelpText)
-                           : watched == closeButton_ ? &model_.ButtonClose
-                                                     : nullptr;
-        if (control)
-            guard_.run([this, control] { model_.focus(control); });
-    }
-    return QWidget::eventFilter(watched, event);
+void HelpWindow::layOut() {
+    if (!binder_)
+        return; // not built yet
+    // What the window lacks of its designed size comes off the text box and moves Close,
+    // so both keep their margins to the window's right and bottom edges.
+    const int less = std::max(0, model_.ClientWidth - width());
+    const int shorter = std::max(0, model_.ClientHeight - height());
+    const Layout& text = model_.HelpText.Design;
+    const Layout& close = model_.ButtonClose.Design;
+    if (QWidget* w = widgetFor(model_.HelpText))
+        w->setGeometry(text.Left, text.Top, std::max(0, text.Width - less),
+                       std::max(0, text.Height - shorter));
+    if (QWidget* w = widgetFor(model_.ButtonClose))
+        w->setGeometry(std::max(0, close.Left - less), std::max(0, close.Top - shorter),
+                       close.Width, close.Height);
 }
 
 void HelpWindow::closeEvent(QCloseEvent* event) {

@@ -4,46 +4,47 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QPlainTextEdit;
 
 namespace quorble {
+class Control;
 class THelpForm;
-}
+} // namespace quorble
 
 namespace quorble::ui {
 
+class FormBinder;
 class GameGuard;
 class PushButton;
 
-// The help window on screen, the view of the core's THelpForm. It is built once and only
-// ever hidden, so that it comes back with the place, size and scroll position it had.
-// Closing it never ends the program.
+// The help window on screen, the view of the core's THelpForm, its controls bound by a
+// FormBinder. It is built once and only ever hidden, so that it comes back with the place,
+// size and scroll position it had. Closing it never ends the program.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     HelpWindow(THelpForm& model, GameGuard& guard, QWidget* parent = nullptr);
     ~HelpWindow() override;
 
-    QPlainTextEdit* helpText() const { return helpText_; }
-    PushButton* closeButton() const { return closeButton_; }
+    QWidget* widgetFor(const Control& control) const;
+    QPlainTextEdit* helpText() const;
+    PushButton* closeButton() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showModelVisibility();
-    // Shown the first time where designed, unless that runs off the screen: then moved
-    // (and only on a screen smaller than the window, shrunk) so its frame fits.
-    void fitToScreen();
-    void showModelFocus();
+    // In a window smaller than designed, the text box and Close stay inside it.
+    void layOut();
 
     THelpForm& model_;
-    Hook visible_; // unhooks itself with the window
-    Hook focus_;
     GameGuard& guard_;
-    QPlainTextEdit* helpText_;
-    PushButton* closeButton_;
+    std::unique_ptr<FormBinder> binder_;
+    Hook visible_;        // unhooks itself with the window
     bool placed_ = false; // after the first showing it keeps whatever place it has
 };
 

@@ -4,21 +4,22 @@
 
 #include <QMainWindow>
 
-#include <functional>
+#include <memory>
 #include <unordered_map>
 
 class QAction;
 class QMenu;
+class QScrollArea;
 
 namespace quorble::ui {
 
+class FormBinder;
 class GameGuard;
-enum class ClickedBy;
-template <typename Kind> struct Binding;
 
-// The main window on Qt, built from the window model and bound to it both ways. The model
-// is the one truth: player input goes into its entry points, and every change of a
-// control comes back through the control's `Changed` hook. No game rule lives here.
+// The main window on Qt, built from the window model and bound to it both ways by a
+// FormBinder; this window adds the menu bar, the language buttons' group, the labels as
+// their fields' buddies, the About popup and its place on the screen. No game rule lives
+// here.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -40,36 +41,29 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls();
-    QWidget* buildControl(Control& control, QWidget* radioParent);
+    void buildControls(QWidget& client);
     void buildMenu(MenuItem& item, QMenu* parent);
-    void bind(Control& control, QWidget& widget);
-    void showControl(Control& control);
-    template <typename Kind> friend struct Binding;
-    template <typename Kind, typename W> friend struct ButtonBinding;
-    template <typename W> void takeClicks(W& widget, Control& control);
     void showMenu(const MenuItem& item);
-    void showFocus();
-    void showFocusPolicies();
     void showWordDescription();
     void chosen(MenuItem& item);
-    void playerClicked(Control& control, ClickedBy by);
-    // Runs player input into the game, unless it is an echo of the model's own change.
-    void fromPlayer(const std::function<void()>& call);
+    // Where designed wherever the frame fits the screen, else moved (and, only on a screen
+    // smaller than the window, shrunk, the client area then scrolling) until it fits.
+    void placeOnScreen();
+    // The control with the focus is always in view, however little of the client area is.
+    void showFocused();
 
     TQuorbleForm& form_;
     GameGuard& guard_;
-    std::unordered_map<const Control*, QWidget*> widgets_;
-    std::unordered_map<const QObject*, Control*> controls_;
+    QScrollArea* scroller_;
+    std::unique_ptr<FormBinder> binder_;
     std::unordered_map<const MenuItem*, QAction*> actions_;
     std::unordered_map<const MenuItem*, QMenu*> menus_;
-    // A model change is being shown: widget signals it causes are echoes, not the player.
-    bool showing_ = false;
-    Hooks hooks_; // on the model, undone when this window goes
+    bool placed_ = false; // fitted once more when first on screen, where its frame is known
+    Hooks hooks_;         // on the model, undone when this window goes
 };
 
 } // namespace quorble::ui

@@ -1,5 +1,10 @@
 #include "screenfit.h"
 
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
 #include <algorithm>
 #include <utility>
 
@@ -22,6 +27,37 @@ QRect fitFrame(const QRect& designed, const QRect& available) {
     const auto [y, height] =
         fitSpan(designed.y(), designed.height(), available.y(), available.height());
     return {x, y, width, height};
+}
+
+QMargins frameMarginsOf(const QWidget& window) {
+    if (window.windowHandle() && !window.windowHandle()->frameMargins().isNull())
+        return window.windowHandle()->frameMargins();
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != &window && other->isVisible() && other->windowHandle() &&
+            !other->windowHandle()->frameMargins().isNull())
+            return other->windowHandle()->frameMargins();
+    return {};
+}
+
+void fitToScreen(QWidget& window, QPoint designedAt, QSize client, int scrollBar) {
+    QScreen* screen = QGuiApplication::screenAt(designedAt);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = frameMarginsOf(window);
+    const QRect designed(designedAt, client.grownBy(frame));
+    QRect fitted = fitFrame(designed, available);
+    QSize grown = client;
+    if (fitted.height() < designed.height())
+        grown.rwidth() += scrollBar;
+    if (fitted.width() < designed.width())
+        grown.rheight() += scrollBar;
+    if (grown != client)
+        fitted = fitFrame(QRect(designedAt, grown.grownBy(frame)), available);
+    window.resize(fitted.size().shrunkBy(frame));
+    window.move(fitted.topLeft());
 }
 
 } // namespace quorble::ui

@@ -2,11 +2,23 @@
 
 #include <QRect>
 
+class QWidget;
+
 namespace quorble::ui {
 
 // Where a window's frame goes on a screen whose free area is `available`: as designed
 // wherever it fits; otherwise moved left and up until it does, and made smaller only
 // along a side where the area itself is smaller than the frame.
 QRect fitFrame(const QRect& designed, const QRect& available);
+
+// The frame around `window`: its own once the window manager has framed it; before, that
+// of another window of the program already on screen, the same window manager's frame.
+QMargins frameMarginsOf(const QWidget& window);
+
+// Fits `window` (a top-level widget) to the screen its designed frame's corner lies on:
+// the frame at `designedAt` around a client area of `client`, fitted by fitFrame. A client
+// area that has to be cut short along one side grows along the other by `scrollBar`, where
+// the screen has room, so that its scroll bar does not take from what it shows.
+void fitToScreen(QWidget& window, QPoint designedAt, QSize client, int scrollBar = 0);
 
 } // namespace quorble::ui

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 
@@ -111,6 +112,13 @@ void showEdit(QLineEdit& widget, const Edit& edit) {
     widget.setReadOnly(edit.ReadOnly);
     showColours(widget, edit.Color, edit.Font.Color);
     showFont(widget, edit, edit.Design.FontBold || edit.Font.Style == fsBold);
+}
+
+void showMemo(QPlainTextEdit& widget, const Memo& memo) {
+    // A memo holds the program's own text (the help), shown in the window's language.
+    const QString content = translated(memo.Text);
+    if (widget.toPlainText() != content) // keeps the scroll position the player left
+        widget.setPlainText(content);
 }
 
 void showMenuItem(QAction& action, const MenuItem& item) {

@@ -8,6 +8,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace quorble::ui {
@@ -31,6 +32,7 @@ void showButton(PushButton& widget, const Button& button);
 void showCheckBox(CheckBoxWidget& widget, const CheckBox& box);
 void showRadioButton(RadioButtonWidget& widget, const RadioButton& radio);
 void showEdit(QLineEdit& widget, const Edit& edit);
+void showMemo(QPlainTextEdit& widget, const Memo& memo);
 void showMenuItem(QAction& action, const MenuItem& item);
 
 // Tab stops carry Qt's tab-focus mark (Tab itself is the model's, Form::tab); any control

@@ -33,8 +33,6 @@ Text ioError(int error) {
     case EMFILE:
     case ENFILE:
         return {QUORBLE_TEXT("Quorble", "Too many open files"), {}};
-    case NotRegularFile:
-        return {QUORBLE_TEXT("Quorble", "Not a regular file"), {}};
     default:
         break;
     }

@@ -38,7 +38,6 @@ public:
     // Opens `path`. Returns 0, or the error number of the failure (NotRegularFile for a
     // file of another kind; a folder fails as EISDIR); the file is then not open.
     int open(const std::string& path);
-    bool isOpen() const { return handle_ != -1; }
 
     // Up to `size` bytes into `buffer`; 0 once the data is used up. Throws GameError
     // with the player's message when reading fails.

@@ -141,6 +141,11 @@ void Edit::focusLost() {
     fireEditingDone();
 }
 
+Memo::Memo(Form& owner, std::string name, Layout layout, std::string fontName)
+    : Control(owner, std::move(name), layout), FontName(std::move(fontName)) {
+    watch(Text);
+}
+
 MenuItem::MenuItem(std::string name, std::string caption, bool checked)
     : Name(std::move(name)), Caption(std::move(caption)), Checked(checked) {
     auto notify = [this] { Changed(); };

@@ -157,6 +157,17 @@ public:
     }
 };
 
+// A multi-line text box the player reads, selects and copies but never edits: long lines
+// wrap at its width, and a vertical scroll bar shows when the text is taller than the box.
+// A click gives it the focus, for selecting with the keyboard.
+class Memo : public Control {
+public:
+    Memo(Form& owner, std::string name, Layout layout, std::string fontName);
+    Property<std::string> Text;
+    // The face the text was laid out in; where it is missing a fixed-width face stands in.
+    const std::string FontName;
+};
+
 // A menu item does not take the focus; checking it from code only moves the check mark.
 class MenuItem {
 public:

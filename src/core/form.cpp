@@ -36,33 +36,6 @@ std::string Form::previewChar(std::string utf8) {
     return utf8.empty() ? utf8 : std::string(charAt(utf8, 0));
 }
 
-void Form::typeChar(const std::string& utf8) {
-    std::string received = previewChar(utf8);
-    if (focused_ && !received.empty())
-        focused_->receiveChar(received);
-}
-
-void Form::typeText(const std::string& text) {
-    forEachChar(text, [this](std::string_view c) { typeChar(std::string(c)); });
-}
-
-std::string charOf(Key key) {
-    switch (key) {
-    case Key::Space:
-        return " ";
-    case Key::Enter:
-        return "\r";
-    case Key::Backspace:
-        return "\b";
-    case Key::Escape:
-        return "\x1b";
-    case Key::Tab:
-    case Key::ShiftTab:
-        break;
-    }
-    return {};
-}
-
 void Form::keyDown(Key key) {
     if (key == Key::Space || key == Key::Enter)
         pressedBy(key) = focused_;
@@ -74,20 +47,6 @@ void Form::keyUp(Key key) {
     Control* pressed = std::exchange(pressedBy(key), nullptr);
     if (pressed && pressed == focused_)
         pressed->keyReleased(key);
-}
-
-void Form::holdKey(Key key) {
-    if (key == Key::Tab || key == Key::ShiftTab) {
-        tab(key == Key::ShiftTab);
-        return;
-    }
-    keyDown(key);
-    typeChar(charOf(key));
-}
-
-void Form::pressKey(Key key) {
-    holdKey(key);
-    keyUp(key);
 }
 
 void Form::mouseDown(Control& control) {
@@ -103,11 +62,6 @@ void Form::mouseDown(Control& control) {
 void Form::mouseUp(Control& control) {
     if (std::exchange(mouseDownOn_, nullptr) == &control && control.Enabled && control.Visible)
         control.activate();
-}
-
-void Form::click(Control& control) {
-    mouseDown(control);
-    mouseUp(control);
 }
 
 void Form::chooseMenu(MenuItem& item) {

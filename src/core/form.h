@@ -56,17 +56,6 @@ public:
     // Moves the focus to the next or previous tab stop that can take it, wrapping round.
     void tab(bool backwards);
 
-    // --- a keyboard of the model's own, for playing without a screen ---
-    // A character typed: preview, then the focused control.
-    void typeChar(const std::string& utf8);
-    // Each UTF-8 character of `text` typed in turn.
-    void typeText(const std::string& text);
-    // A key going down: Tab and Shift+Tab move the focus, the others type their character.
-    void holdKey(Key key);
-    // A key pressed and released.
-    void pressKey(Key key);
-    void click(Control& control);
-
 private:
     friend class Control;
     void add(Control* control);
@@ -78,8 +67,5 @@ private:
     Control* enterDownOn_ = nullptr;
     Control* mouseDownOn_ = nullptr;
 };
-
-// The character a key types (Tab types none, it moves the focus).
-std::string charOf(Key key);
 
 } // namespace quorble

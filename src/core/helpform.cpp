@@ -6,15 +6,17 @@ namespace quorble {
 
 THelpForm::THelpForm()
     : Form(QUORBLE_TEXT("Quorble", "Quorble Help"), 1017, 560, 448, 149),
-      HelpText(*this, "HelpText", {10, 10, 998, 486, 12, false, 0}),
+      HelpText(*this, "HelpText", {10, 10, 998, 486, 12, false, 0}, "Consolas"),
       ButtonClose(*this, "ButtonClose", {933, 520, 75, 25, 0, false, 1},
                   QUORBLE_TEXT("Quorble", "Close")) {
-    HelpText.ReadOnly.init(true);
     HelpText.Text.init(helpText());
     ButtonClose.OnClick = [this] { ButtonCloseClick(); };
 }
 
 void THelpForm::Show() {
+    // A window activated with nothing focused gives the focus to its first tab stop.
+    if (!focused())
+        tab(false);
     Visible = true;
     if (OnActivate)
         OnActivate();

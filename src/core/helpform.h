@@ -17,7 +17,7 @@ class THelpForm : public Form {
 public:
     THelpForm();
 
-    Edit HelpText;
+    Memo HelpText;
     Button ButtonClose;
     Property<bool> Visible{false};
     // Asks the front end to bring the window to the front and activate it.

@@ -48,6 +48,8 @@ private slots:
     void cleanup();
 
     void helpWindowIsBuiltHiddenWithItsLayout();
+    void shrunkWindowKeepsItsControlsInside_data();
+    void shrunkWindowKeepsItsControlsInside();
     void frameFitsTheScreen_data();
     void frameFitsTheScreen();
     void helpTwiceLeavesOneActiveWindow();
@@ -132,10 +134,43 @@ void HelpTest::helpWindowIsBuiltHiddenWithItsLayout() {
     QCOMPARE(close->geometry(), QRect(933, 520, 75, 25));
     QCOMPARE(close->text(), QStringLiteral("Close"));
 
-    // Nothing is anchored: a resized window leaves both controls where they were.
-    window->resize(700, 400);
+    // Made larger, the window leaves both controls where they were designed.
+    window->resize(1200, 700);
     QCOMPARE(text->geometry(), QRect(10, 10, 998, 486));
     QCOMPARE(close->geometry(), QRect(933, 520, 75, 25));
+}
+
+// A window smaller than designed keeps both controls inside it: the text box gives up what
+// the window lacks, and Close keeps its place to the window's right and bottom edges.
+void HelpTest::shrunkWindowKeepsItsControlsInside_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QRect>("text");
+    QTest::addColumn<QRect>("close");
+    QTest::newRow("as designed") << QSize(1017, 560) << QRect(10, 10, 998, 486)
+                                 << QRect(933, 520, 75, 25);
+    QTest::newRow("narrower") << QSize(700, 560) << QRect(10, 10, 681, 486)
+                              << QRect(616, 520, 75, 25);
+    QTest::newRow("lower") << QSize(1017, 400) << QRect(10, 10, 998, 326)
+                           << QRect(933, 360, 75, 25);
+    QTest::newRow("both, as at scale 2 on 1366x768")
+        << QSize(679, 362) << QRect(10, 10, 660, 288) << QRect(595, 322, 75, 25);
+    QTest::newRow("wider but lower")
+        << QSize(1300, 500) << QRect(10, 10, 998, 426) << QRect(933, 460, 75, 25);
+}
+
+void HelpTest::shrunkWindowKeepsItsControlsInside() {
+    QFETCH(QSize, client);
+    QFETCH(QRect, text);
+    QFETCH(QRect, close);
+    choose(app->form().HelpHelp);
+    HelpWindow* window = help();
+    window->resize(client);
+    QCOMPARE(window->helpText()->geometry(), text);
+    QCOMPARE(window->closeButton()->geometry(), close);
+    QVERIFY(window->rect().contains(window->helpText()->geometry()));
+    QVERIFY(window->rect().contains(window->closeButton()->geometry()));
+    // The text still scrolls to its end inside the smaller box.
+    QVERIFY(window->helpText()->verticalScrollBar()->isVisible());
 }
 
 void HelpTest::frameFitsTheScreen_data() {

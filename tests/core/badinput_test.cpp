@@ -5,6 +5,7 @@
 
 #include "errors.h"
 #include "largefiles.h"
+#include "modelkeyboard.h"
 #include "quorbleform.h"
 #include "scratchdir.h"
 #include "stage.h"
@@ -81,15 +82,15 @@ struct Game {
         }
     }
     void start() {
-        act([this] { form.click(form.ButtonStart); });
+        act([this] { click(form, form.ButtonStart); });
     }
     void type(const std::string& c) {
-        act([&] { form.typeChar(c); });
+        act([&] { typeChar(form, c); });
     }
     // Pastes `text` into a length field and leaves it for the Start button.
     void pasteLength(Edit& field, const std::string& text) {
         act([&] {
-            form.click(field);
+            click(form, field);
             field.Text = text;
             form.mouseDown(form.ButtonStart); // the field loses the focus: editing done
         });
@@ -97,9 +98,9 @@ struct Game {
     // Solve, the answer into the field, Check.
     void answer(const std::string& text) {
         act([&] {
-            form.click(form.ButtonSolve);
+            click(form, form.ButtonSolve);
             form.WordToGuess.Text = text;
-            form.click(form.ButtonSolve);
+            click(form, form.ButtonSolve);
         });
     }
     Outcome outcome() const {
@@ -458,23 +459,23 @@ INSTANTIATE_TEST_SUITE_P(
                      g.dir.write("L_n.txt", "Haus\n");
                      g.start();
                      g.type("a");
-                     g.act([&] { g.form.pressKey(Key::Backspace); });
-                     g.act([&] { g.form.pressKey(Key::Escape); });
+                     g.act([&] { pressKey(g.form, Key::Backspace); });
+                     g.act([&] { pressKey(g.form, Key::Escape); });
                  },
                  {{}, "word open", "-a--", 1, 3, "a \b \x1b "}},
         BadInput{"control_bytes_backspace_escape_in_the_answer",
                  [](Game& g) {
                      g.dir.write("L_n.txt", "Haus\n");
                      g.start();
-                     g.act([&] { g.form.click(g.form.ButtonSolve); });
+                     g.act([&] { click(g.form, g.form.ButtonSolve); });
                      g.act([&] { g.form.WordToGuess.Text = "Hausx"; });
                      for (int b = 1; b <= 31; ++b)
                          if (b != 8)
                              g.type(std::string(1, static_cast<char>(b)));
                      g.type("\x7F");
-                     g.act([&] { g.form.pressKey(Key::Escape); });
-                     g.act([&] { g.form.pressKey(Key::Backspace); }); // takes the x
-                     g.act([&] { g.form.click(g.form.ButtonSolve); });
+                     g.act([&] { pressKey(g.form, Key::Escape); });
+                     g.act([&] { pressKey(g.form, Key::Backspace); }); // takes the x
+                     g.act([&] { click(g.form, g.form.ButtonSolve); });
                  },
                  {{}, "word solved", "Haus", 1, 1, ""}},
         // --- the word file edited while the game runs ---

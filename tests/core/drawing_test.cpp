@@ -38,7 +38,7 @@ TEST_F(GameTest, EveryWordIsDrawnOnceAndTheCountGoesDown) {
         form.WordToGuess.Text = form.CurrentWord;
         form.ButtonSolveClick(); // right answer: Next is enabled
         ASSERT_TRUE(form.ButtonStart.Enabled);
-        form.click(form.ButtonStart);
+        click(form, form.ButtonStart);
     }
     EXPECT_EQ(drawn.size(), 10u);
     EXPECT_EQ(shown(), "All words done!");
@@ -47,13 +47,13 @@ TEST_F(GameTest, EveryWordIsDrawnOnceAndTheCountGoesDown) {
     EXPECT_EQ(form.Letters.Text, "");
     EXPECT_EQ(form.ButtonStart.Caption, "Next");
     EXPECT_TRUE(form.ButtonStart.Enabled);
-    form.click(form.ButtonStart);
+    click(form, form.ButtonStart);
     EXPECT_EQ(shown(), "All words done!");
 }
 
 TEST_F(GameTest, NoClassGivesNoWordsFound) {
     form.WordClass1.Checked = false;
-    form.click(form.ButtonStart);
+    click(form, form.ButtonStart);
     EXPECT_EQ(shown(), "No words found!");
     EXPECT_EQ(form.WordToGuess.Font.Color, clRed);
     EXPECT_EQ(form.ButtonStart.Caption, "Start");
@@ -63,7 +63,7 @@ TEST_F(GameTest, NoClassGivesNoWordsFound) {
 
 TEST_F(GameTest, AMissingFileLeavesTheGameWaitingForStart) {
     try {
-        form.click(form.ButtonStart);
+        click(form, form.ButtonStart);
         FAIL() << "no error";
     } catch (const GameError& e) {
         EXPECT_STREQ(e.what(), "File not found");
@@ -89,7 +89,7 @@ TEST_F(GameTest, ShowFirstLetterGivesAwayOnlyPositionOne) {
     form.chooseMenu(form.SettingsFirst);
     start("Tante\n");
     EXPECT_EQ(shown(), "T----");
-    form.typeChar("t");
+    typeChar(form, "t");
     EXPECT_EQ(shown(), "T--t-");
 }
 
@@ -104,7 +104,7 @@ TEST_F(GameTest, ShowFirstLetterLeavesAOneLetterWordOpen) {
     start("a\n");
     EXPECT_EQ(shown(), "a");
     EXPECT_TRUE(form.GuessingActive);
-    form.typeChar("z");
+    typeChar(form, "z");
     EXPECT_FALSE(form.GuessingActive);
     EXPECT_EQ(form.WordToGuess.Font.Style, fsBold);
 }
@@ -145,32 +145,32 @@ TEST_F(GameTest, ChoosingTheCheckedAccentModeDoesNotRecount) {
 TEST_F(GameTest, AWordListedTwiceCanBeDrawnTwice) {
     start("Haus\nHaus\n");
     EXPECT_EQ(form.CurrentWord, "Haus");
-    form.typeText("haus");
-    form.click(form.ButtonStart);
+    typeText(form, "haus");
+    click(form, form.ButtonStart);
     EXPECT_EQ(form.CurrentWord, "Haus");
     EXPECT_EQ(form.LabelWord.Caption, "Word to guess [1]");
 }
 
 TEST_F(GameTest, NewUnlocksTheOptionsAndTheNextStartReloads) {
     start("Haus\n");
-    form.typeText("haus");
+    typeText(form, "haus");
     form.chooseMenu(form.GameNew);
     EXPECT_TRUE(form.Language1.Enabled);
     EXPECT_EQ(form.ButtonStart.Caption, "Start");
     EXPECT_EQ(shown(), "");
     EXPECT_EQ(form.LabelWord.Caption, "Word to guess:");
     nouns("Maus\n");
-    form.click(form.ButtonStart);
+    click(form, form.ButtonStart);
     EXPECT_EQ(form.CurrentWord, "Maus");
     EXPECT_EQ(form.WordToGuess.Font.Style, fsRegular);
 }
 
 TEST_F(GameTest, ALengthTypedAsZeroSevenIsShownAsSevenOnStart) {
-    form.click(form.WordLengthMin);
-    form.pressKey(Key::Backspace);
-    form.typeText("07");
+    click(form, form.WordLengthMin);
+    pressKey(form, Key::Backspace);
+    typeText(form, "07");
     nouns("Kartoffel\nHaus\n");
-    form.click(form.ButtonStart);
+    click(form, form.ButtonStart);
     EXPECT_EQ(form.WordLengthMin.Text, "7");
     EXPECT_EQ(form.CurrentWord, "Kartoffel");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modelkeyboard.h"
 #include "quorbleform.h"
 #include "scratchdir.h"
 
@@ -15,7 +16,7 @@ protected:
     void nouns(const std::string& lines) { dir.write("L_n.txt", lines); }
     void start(const std::string& lines) {
         nouns(lines);
-        form.click(form.ButtonStart);
+        click(form, form.ButtonStart);
     }
     // Draws until `word` is the current one: the table holds nothing else worth drawing.
     std::string shown() const { return form.WordToGuess.Text; }

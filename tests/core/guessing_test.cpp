@@ -8,7 +8,7 @@ TEST_F(GameTest, BananeIsSolvedLetterByLetter) {
     const std::pair<const char*, const char*> steps[] = {
         {"a", "-a-a--"}, {"n", "-anan-"}, {"b", "Banan-"}, {"e", "Banane"}};
     for (auto [key, mask] : steps) {
-        form.typeChar(key);
+        typeChar(form, key);
         EXPECT_EQ(shown(), mask) << key;
     }
     EXPECT_EQ(form.Attempts.Text, "4");
@@ -18,19 +18,19 @@ TEST_F(GameTest, BananeIsSolvedLetterByLetter) {
     EXPECT_TRUE(form.ButtonStart.Focused());
     EXPECT_FALSE(form.ButtonSolve.Enabled);
     EXPECT_FALSE(form.GuessingActive);
-    form.typeChar("x"); // the word is closed: nothing counts any more
+    typeChar(form, "x"); // the word is closed: nothing counts any more
     EXPECT_EQ(form.Attempts.Text, "4");
 }
 
 TEST_F(GameTest, ARepeatedCharacterCountsButIsListedOnce) {
     start("K\xC3\xA4se\n");
-    form.typeChar("\xC3\xA4");
+    typeChar(form, "\xC3\xA4");
     EXPECT_EQ(shown(), "-\xC3\xA4--");
-    form.typeChar("A"); // folded to a before it is compared and listed
-    form.typeChar("a");
-    form.typeChar("\xC3\xA4");
-    form.typeChar(" ");
-    form.typeChar(" ");
+    typeChar(form, "A"); // folded to a before it is compared and listed
+    typeChar(form, "a");
+    typeChar(form, "\xC3\xA4");
+    typeChar(form, " ");
+    typeChar(form, " ");
     EXPECT_EQ(form.Letters.Text, "\xC3\xA4 a   "); // the blank is an entry of its own
     EXPECT_EQ(form.Attempts.Text, "6");
     EXPECT_EQ(shown(), "-\xC3\xA4--");
@@ -38,9 +38,9 @@ TEST_F(GameTest, ARepeatedCharacterCountsButIsListedOnce) {
 
 TEST_F(GameTest, AnAccentedKeyMatchesOnlyItsOwnBytes) {
     start("\xC3\xA9t\xC3\xA9 \xC3\x89te\n"); // "été Éte"
-    form.typeChar("e");
+    typeChar(form, "e");
     EXPECT_EQ(shown(), "--- --e");
-    form.typeChar("\xC3\xA9");
+    typeChar(form, "\xC3\xA9");
     EXPECT_EQ(shown(), "\xC3\xA9-\xC3\xA9 --e");
 }
 
@@ -57,7 +57,7 @@ TEST_F(GameTest, TheTypedCharacterReachesTheFieldLowerCased) {
 TEST_F(GameTest, AHyphenatedWordIsFinishedByTypingItsLetters) {
     start("arc-en-ciel\n");
     EXPECT_EQ(form.CurrentWord, "arc-en-ciel");
-    form.typeText("arcenil");
+    typeText(form, "arcenil");
     EXPECT_EQ(shown(), "arc-en-ciel");
     EXPECT_FALSE(form.GuessingActive);
     EXPECT_EQ(form.WordToGuess.Font.Style, fsBold);
@@ -66,10 +66,10 @@ TEST_F(GameTest, AHyphenatedWordIsFinishedByTypingItsLetters) {
 TEST_F(GameTest, AThreeByteCharacterSwallowsNothing) {
     start("l\xE2\x80\x99"
           "eau\n");
-    form.typeText("lea");
+    typeText(form, "lea");
     EXPECT_EQ(shown(), "l-ea-");
-    form.typeChar("\xE2\x80\x99");
-    form.typeChar("u");
+    typeChar(form, "\xE2\x80\x99");
+    typeChar(form, "u");
     EXPECT_EQ(shown(), "l\xE2\x80\x99"
                        "eau");
     EXPECT_FALSE(form.GuessingActive);
@@ -77,7 +77,7 @@ TEST_F(GameTest, AThreeByteCharacterSwallowsNothing) {
 
 TEST_F(GameTest, SpaceAndEnterOnSolveCountAndClickIt) {
     start("Haus\n");
-    form.pressKey(Key::Space); // counted, then Solve is clicked
+    pressKey(form, Key::Space); // counted, then Solve is clicked
     EXPECT_EQ(form.Attempts.Text, "1");
     EXPECT_EQ(form.ButtonSolve.Caption, "Check");
     EXPECT_TRUE(form.WordToGuess.Focused());
@@ -87,7 +87,7 @@ TEST_F(GameTest, SpaceAndEnterOnSolveCountAndClickIt) {
 TEST_F(GameTest, AttemptsCountOnPastTwoHundredAndFiftyFive) {
     start("Haus\n");
     for (int i = 0; i < 256; ++i)
-        form.typeChar("x");
+        typeChar(form, "x");
     EXPECT_EQ(form.Attempts.Text, "256");
     EXPECT_EQ(form.Letters.Text, "x ");
 }
@@ -95,7 +95,7 @@ TEST_F(GameTest, AttemptsCountOnPastTwoHundredAndFiftyFive) {
 TEST_F(GameTest, TheLettersListIsKeptWhileHidden) {
     form.chooseMenu(form.SettingsLetters);
     start("Haus\n");
-    form.typeChar("a");
+    typeChar(form, "a");
     EXPECT_EQ(form.Letters.Text, "a ");
     EXPECT_FALSE(form.Letters.Visible);
 }
@@ -112,20 +112,20 @@ class SolveTest : public GameTest, public testing::WithParamInterface<AnswerCase
 TEST_P(SolveTest, ChecksTheWholeWord) {
     const AnswerCase& c = GetParam();
     start(c.word + "\n");
-    form.typeChar("u");
+    typeChar(form, "u");
     const std::string mask = shown();
-    form.click(form.ButtonSolve);
+    click(form, form.ButtonSolve);
     EXPECT_EQ(form.ButtonSolve.Caption, "Check");
     EXPECT_FALSE(form.WordToGuess.ReadOnly);
     EXPECT_EQ(form.WordToGuess.Color, clDefault);
     EXPECT_TRUE(form.WordToGuess.Focused());
     EXPECT_FALSE(form.GuessingActive);
-    form.typeChar("q"); // typed into the field, not a guess
+    typeChar(form, "q"); // typed into the field, not a guess
     EXPECT_EQ(form.Attempts.Text, "1");
     form.WordToGuess.Text = c.answer;
-    form.pressKey(Key::Enter); // Enter in the field judges nothing
+    pressKey(form, Key::Enter); // Enter in the field judges nothing
     EXPECT_EQ(form.ButtonSolve.Caption, "Check");
-    form.click(form.ButtonSolve);
+    click(form, form.ButtonSolve);
     EXPECT_EQ(form.Attempts.Text, "2");
     EXPECT_EQ(form.ButtonSolve.Caption, "Solve");
     if (c.right) {
@@ -158,12 +158,12 @@ INSTANTIATE_TEST_SUITE_P(Answers, SolveTest,
 
 TEST_F(GameTest, AfterAWrongAnswerLettersSolveTheWord) {
     start("Haus\n");
-    form.typeText("aus");
-    form.click(form.ButtonSolve);
+    typeText(form, "aus");
+    click(form, form.ButtonSolve);
     form.WordToGuess.Text = "hause";
-    form.click(form.ButtonSolve);
+    click(form, form.ButtonSolve);
     EXPECT_EQ(shown(), "-aus");
-    form.typeChar("h");
+    typeChar(form, "h");
     EXPECT_EQ(shown(), "Haus");
     EXPECT_FALSE(form.GuessingActive);
 }
@@ -171,23 +171,23 @@ TEST_F(GameTest, AfterAWrongAnswerLettersSolveTheWord) {
 TEST_F(GameTest, CheckWithoutEditingSolvesAOneLetterWordShownFirst) {
     form.chooseMenu(form.SettingsFirst);
     start("a\n");
-    form.click(form.ButtonSolve);
-    form.click(form.ButtonSolve);
+    click(form, form.ButtonSolve);
+    click(form, form.ButtonSolve);
     EXPECT_EQ(form.WordToGuess.Font.Style, fsBold);
     EXPECT_TRUE(form.ButtonStart.Enabled);
 }
 
 TEST_F(GameTest, TheWordDrawnAfterARightAnswerIsReadOnlyAgain) {
     start("Haus\nMaus\n");
-    form.click(form.ButtonSolve);
+    click(form, form.ButtonSolve);
     form.WordToGuess.Text = form.CurrentWord;
-    form.click(form.ButtonSolve); // right: the answer field stays as it was
-    form.click(form.ButtonStart); // Next
+    click(form, form.ButtonSolve); // right: the answer field stays as it was
+    click(form, form.ButtonStart); // Next
     EXPECT_TRUE(form.WordToGuess.ReadOnly);
     // A click into the field and a key: the key is a guess and nothing is typed into the
     // mask, so the field keeps showing the word as far as it is found.
-    form.click(form.WordToGuess);
-    form.typeChar("a");
+    click(form, form.WordToGuess);
+    typeChar(form, "a");
     EXPECT_EQ(shown(), "-a--");
     EXPECT_EQ(form.MaskedWord, "-a--");
 }

@@ -46,16 +46,16 @@ TEST_F(GameTest, HiddenLettersFollowTheWordField) {
     EXPECT_EQ(form.hiddenInWordField(), std::nullopt); // nothing drawn yet
     start("arc-en-ciel\n");
     EXPECT_EQ(form.hiddenInWordField(), 9u);
-    form.typeChar("e");
+    typeChar(form, "e");
     EXPECT_EQ(shown(), "----e----e-");
     EXPECT_EQ(form.hiddenInWordField(), 7u);
-    form.typeChar("z"); // a miss leaves the count
+    typeChar(form, "z"); // a miss leaves the count
     EXPECT_EQ(form.hiddenInWordField(), 7u);
-    form.typeText("arcnil");
+    typeText(form, "arcnil");
     EXPECT_FALSE(form.GuessingActive);
     EXPECT_EQ(form.hiddenInWordField(), 0u);
 
-    form.click(form.ButtonStart); // Next: the table is empty
+    click(form, form.ButtonStart); // Next: the table is empty
     EXPECT_EQ(shown(), "All words done!");
     EXPECT_EQ(form.hiddenInWordField(), std::nullopt);
     form.chooseMenu(form.GameNew); // the last word is still the current one, but not shown
@@ -65,19 +65,19 @@ TEST_F(GameTest, HiddenLettersFollowTheWordField) {
 
 TEST_F(GameTest, HiddenLettersTellNothingAboutATypedAnswer) {
     start("Haus\n");
-    form.typeChar("a");
-    form.click(form.ButtonSolve);
+    typeChar(form, "a");
+    click(form, form.ButtonSolve);
     // The field still shows the mask, but it is the player's answer now.
     EXPECT_EQ(form.hiddenInWordField(), std::nullopt);
     form.WordToGuess.Text = "Haus"; // right, but not yet checked
     EXPECT_EQ(form.hiddenInWordField(), std::nullopt);
     form.WordToGuess.Text = "Hose";
-    form.click(form.ButtonSolve); // wrong: the mask comes back
+    click(form, form.ButtonSolve); // wrong: the mask comes back
     EXPECT_EQ(shown(), "-a--");
     EXPECT_EQ(form.hiddenInWordField(), 3u);
-    form.click(form.ButtonSolve);
+    click(form, form.ButtonSolve);
     form.WordToGuess.Text = "haus";
-    form.click(form.ButtonSolve); // right: the word is shown as it is written
+    click(form, form.ButtonSolve); // right: the word is shown as it is written
     EXPECT_EQ(shown(), "Haus");
     EXPECT_EQ(form.hiddenInWordField(), 0u);
 }

@@ -1,5 +1,6 @@
 #include "errors.h"
 #include "lengthfield.h"
+#include "modelkeyboard.h"
 #include "quorbleform.h"
 
 #include "rowname.h"
@@ -67,7 +68,7 @@ TEST_F(OptionsTest, AnInvalidLengthKeepsThePreviousValue) {
 }
 
 TEST_F(OptionsTest, ResetRestoresTheDefaultsAndNewKeepsTheOptions) {
-    form.click(form.Language2);
+    click(form, form.Language2);
     form.WordClass2.Checked = true;
     form.WordClass1.Checked = false;
     form.WordLengthMin.Text = "07";

@@ -33,13 +33,13 @@ protected:
     std::vector<std::string> drawAll() {
         std::vector<std::string> words;
         form.chooseMenu(form.GameNew);
-        form.click(form.ButtonStart);
+        click(form, form.ButtonStart);
         while (form.GuessingActive) {
             words.push_back(form.CurrentWord);
-            form.click(form.ButtonSolve);
+            click(form, form.ButtonSolve);
             form.WordToGuess.Text = form.CurrentWord;
-            form.click(form.ButtonSolve);
-            form.click(form.ButtonStart);
+            click(form, form.ButtonSolve);
+            click(form, form.ButtonStart);
         }
         return words;
     }
@@ -52,7 +52,7 @@ TEST_F(ShippedWordsTest, EveryLanguageAndClassCanBeDrawn) {
         for (int cls = 0; cls < 3; ++cls) {
             choose(language, cls == 0, cls == 1, cls == 2);
             form.chooseMenu(form.GameNew);
-            form.click(form.ButtonStart);
+            click(form, form.ButtonStart);
             EXPECT_TRUE(form.GuessingActive) << language << cls;
             EXPECT_GE(form.WordCount, 250) << language << cls;
             EXPECT_FALSE(form.CurrentWord.empty());
@@ -70,7 +70,7 @@ TEST_F(ShippedWordsTest, AllThreeClassesOfALanguageFitTheTable) {
         }
         choose(language, true, true, true);
         form.chooseMenu(form.GameNew);
-        form.click(form.ButtonStart);
+        click(form, form.ButtonStart);
         EXPECT_EQ(form.WordCount, lines) << language; // no adjective was cut off by the cap
     }
 }

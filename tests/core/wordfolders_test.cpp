@@ -31,7 +31,7 @@ TEST_F(WordFolderTest, AFolderWithAccentsBesideTheProgramHoldsTheWords) {
     std::filesystem::create_directories(words);
     std::ofstream(words / "L_n.txt", std::ios::binary) << "Haus\n";
     form.WordFolders = {utf8(dir.path() / fromUtf8(Folder) / "missing"), utf8(words)};
-    form.click(form.ButtonStart);
+    click(form, form.ButtonStart);
     EXPECT_EQ(form.WordCount, 1);
     EXPECT_EQ(shown(), "----");
 }
@@ -41,14 +41,14 @@ TEST_F(WordFolderTest, ACurrentFolderWithAccentsHoldsTheWordsAndNamesItselfWhenE
     std::filesystem::create_directories(here);
     std::filesystem::current_path(here);
     try {
-        form.click(form.ButtonStart);
+        click(form, form.ButtonStart);
         FAIL() << "no error";
     } catch (const quorble::GameError& e) {
         EXPECT_STREQ(e.what(), "File not found");
         EXPECT_NE(e.detail().find(Folder), std::string::npos) << e.detail();
     }
     std::ofstream("L_n.txt", std::ios::binary) << "Maus\n";
-    form.click(form.ButtonStart);
+    click(form, form.ButtonStart);
     EXPECT_EQ(form.WordCount, 1);
     EXPECT_EQ(shown(), "----");
 }

@@ -1,5 +1,7 @@
 #include "inputrules.h"
 
+#include "helpform.h"
+
 #include <stdexcept>
 
 using namespace quorble;
@@ -317,6 +319,53 @@ std::vector<Case> table() {
          {press(Key::Tab)},
          {},
          "ButtonStart"},
+        // ------------------------------------------------ the help window
+        // Opened by Help > Help, it has the keyboard, with the focus on Close.
+        {"help_window",
+         "space_held_down_on_close_closes_nothing_yet",
+         nullptr,
+         {menu("HelpHelp"), down(Key::Space)},
+         {"HelpHelpClick"},
+         "Help.ButtonClose",
+         {{"Help.Visible", "true"}}},
+        {"help_window",
+         "space_on_close_closes_it_and_the_main_window_has_the_keyboard_again",
+         nullptr,
+         {menu("HelpHelp"), press(Key::Space)},
+         {"HelpHelpClick", "ButtonCloseClick"},
+         "ButtonStart",
+         {{"Help.Visible", "false"}}},
+        {"help_window",
+         "enter_on_close_closes_it",
+         nullptr,
+         {menu("HelpHelp"), press(Key::Enter)},
+         {"HelpHelpClick", "ButtonCloseClick"},
+         "ButtonStart",
+         {{"Help.Visible", "false"}}},
+        {"help_window",
+         "a_mouse_release_elsewhere_on_close_does_nothing",
+         nullptr,
+         {menu("HelpHelp"), mouseDown("Help.ButtonClose"), mouseUp("Help.HelpText")},
+         {"HelpHelpClick"},
+         "Help.ButtonClose",
+         {{"Help.Visible", "true"}}},
+        {"help_window",
+         "a_click_on_close_closes_it",
+         nullptr,
+         {menu("HelpHelp"), click("Help.ButtonClose")},
+         {"HelpHelpClick", "ButtonCloseClick"},
+         "ButtonStart",
+         {{"Help.Visible", "false"}}},
+        // A click focuses the text for selecting; Space and Enter there close nothing, and
+        // Tab leaves it for Close and never comes back.
+        {"help_window",
+         "the_text_takes_a_click_and_no_tab",
+         nullptr,
+         {menu("HelpHelp"), click("Help.HelpText"), press(Key::Space), press(Key::Enter),
+          press(Key::Tab), press(Key::Tab), press(Key::ShiftTab)},
+         {"HelpHelpClick"},
+         "Help.ButtonClose",
+         {{"Help.Visible", "true"}}},
         // ------------------------------------------------ menus
         {"menu",
          "a_command_runs_once_and_leaves_its_mark",
@@ -367,8 +416,10 @@ void recordHandlers(TQuorbleForm& f, std::vector<std::string>& log) {
     wrap(f.ButtonStart.OnClick, "ButtonStartClick");
     wrap(f.ButtonSolve.OnClick, "ButtonSolveClick");
     for (MenuItem* item : {&f.GameNew, &f.GameReset, &f.SettingsLetters, &f.SettingsFirst,
-                           &f.AccentsEnable, &f.AccentsDisable, &f.AccentsTransform})
+                           &f.AccentsEnable, &f.AccentsDisable, &f.AccentsTransform, &f.HelpHelp})
         wrap(item->OnClick, item->Name + "Click");
+    if (f.HelpForm)
+        wrap(f.HelpForm->ButtonClose.OnClick, "ButtonCloseClick");
 }
 
 void run(Driver& d, const Step& step) {
@@ -418,10 +469,20 @@ const std::vector<Case>& cases() {
 }
 
 Control& control(TQuorbleForm& form, const std::string& name) {
-    for (Control* c : form.controls())
-        if (c->Name == name)
-            return *c;
+    const bool help = name.starts_with(HelpPrefix);
+    const Form* owner = help ? static_cast<const Form*>(form.HelpForm) : &form;
+    const std::string own = help ? name.substr(HelpPrefix.size()) : name;
+    if (owner)
+        for (Control* c : owner->controls())
+            if (c->Name == own)
+                return *c;
     throw std::invalid_argument("no control " + name);
+}
+
+Form& keyboardOwner(TQuorbleForm& form) {
+    if (form.HelpForm && form.HelpForm->Visible)
+        return *form.HelpForm;
+    return form;
 }
 
 MenuItem& menuItem(TQuorbleForm& form, const std::string& name) {
@@ -447,6 +508,8 @@ std::string read(const TQuorbleForm& form, const std::string& what, bool ended) 
     auto& f = const_cast<TQuorbleForm&>(form);
     if (owner == "Program" && property == "Ended")
         return text(ended);
+    if (owner == "Help" && property == "Visible" && form.HelpForm)
+        return text(form.HelpForm->Visible);
     if (owner == "Form") {
         if (property == "MinLength")
             return std::to_string(form.MinLength);
@@ -509,8 +572,10 @@ std::vector<std::string> play(Driver& d, const Case& c) {
     std::vector<std::string> wrong;
     if (d.log != c.calls)
         wrong.push_back("calls " + join(d.log) + ", expected " + join(c.calls));
-    const Control* focused = f.focused();
-    const std::string focus = focused ? focused->Name : "";
+    const Form& keys = keyboardOwner(f);
+    const Control* focused = keys.focused();
+    const std::string focus =
+        focused ? (&keys == &f ? "" : std::string(HelpPrefix)) + focused->Name : "";
     if (focus != c.focus)
         wrong.push_back("focus on \"" + focus + "\", expected \"" + c.focus + "\"");
     for (const auto& [what, expected] : c.state) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace inputrules {
@@ -45,7 +46,9 @@ struct Case {
     // The handlers run, in order; "error: <message>" for each error dialog shown, and with
     // `logKeys`, "key:<character>" for each call of the key preview.
     std::vector<std::string> calls;
-    const char* focus; // the control with the focus at the end; "" for none
+    // The control with the focus at the end, in the window that has the keyboard then
+    // (the help window's controls are named "Help.<name>"); "" for none.
+    const char* focus;
     // Properties at the end, "Control.Property" to its value as `read` gives it.
     std::vector<std::pair<std::string, std::string>> state = {};
     bool logKeys = false;
@@ -57,10 +60,15 @@ const std::vector<Case>& cases();
 
 // A property of the window as text: "WordLengthMin.Text", "WordClass2.Checked" ("true" or
 // "false"), "ButtonSolve.Caption", "SettingsFirst.Checked", "Form.MinLength",
-// "Form.GameLanguage", "Program.Ended".
+// "Form.GameLanguage", "Program.Ended", "Help.Visible".
 std::string read(const quorble::TQuorbleForm& form, const std::string& what, bool ended);
 
+// The control named `name`: the main window's, or with "Help." in front the help window's.
 quorble::Control& control(quorble::TQuorbleForm& form, const std::string& name);
+inline constexpr std::string_view HelpPrefix = "Help.";
+// The window model that has the keyboard: the help window while it is open (it is made the
+// active window when shown), else the main window.
+quorble::Form& keyboardOwner(quorble::TQuorbleForm& form);
 quorble::MenuItem& menuItem(quorble::TQuorbleForm& form, const std::string& name);
 
 // One backing of the window: it plays the player's inputs and shows errors as the program

@@ -6,9 +6,13 @@
 #include "inputrules.h"
 
 #include "errors.h"
+#include "helpform.h"
+#include "modelkeyboard.h"
 #include "scratchdir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace inputrules;
 using quorble::GameError;
@@ -17,22 +21,26 @@ namespace {
 
 class ModelDriver : public Driver {
 public:
-    ModelDriver() { form_.FormCreate(); }
+    ModelDriver() {
+        form_.FormCreate();
+        form_.HelpForm = &help_;
+    }
     quorble::TQuorbleForm& form() override { return form_; }
+    // The keys go to the window that has the keyboard, the mouse to the control's window.
     void keyDown(Key key) override {
-        shown([&] { form_.holdKey(key); });
+        shown([&] { holdKey(keyboardOwner(form_), key); });
     }
     void keyUp(Key key) override {
-        shown([&] { form_.keyUp(key); });
+        shown([&] { keyboardOwner(form_).keyUp(key); });
     }
     void type(const std::string& character) override {
-        shown([&] { form_.typeChar(character); });
+        shown([&] { typeChar(keyboardOwner(form_), character); });
     }
     void mouseDown(quorble::Control& control) override {
-        shown([&] { form_.mouseDown(control); });
+        shown([&] { ownerOf(control).mouseDown(control); });
     }
     void mouseUp(quorble::Control& control) override {
-        shown([&] { form_.mouseUp(control); });
+        shown([&] { ownerOf(control).mouseUp(control); });
     }
     void choose(quorble::MenuItem& item) override {
         shown([&] { form_.chooseMenu(item); });
@@ -63,6 +71,12 @@ public:
     bool ended() const override { return ended_; }
 
 private:
+    quorble::Form& ownerOf(const quorble::Control& control) {
+        const auto& help = help_.controls();
+        if (std::find(help.begin(), help.end(), &control) != help.end())
+            return help_;
+        return form_;
+    }
     template <typename F> void shown(F&& input) {
         try {
             input();
@@ -73,6 +87,7 @@ private:
     }
 
     ScratchDir dir_; // no word file: Start fails with "File not found"
+    quorble::THelpForm help_;
     quorble::TQuorbleForm form_;
     Answer answer_ = Answer::None;
     int dialogs_ = 0;

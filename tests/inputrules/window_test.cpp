@@ -6,6 +6,7 @@
 
 #include "support.h"
 
+#include "helpwindow.h"
 #include "style.h"
 
 #include <QAbstractButton>
@@ -63,7 +64,10 @@ public:
     }
     quorble::TQuorbleForm& form() override { return app_->form(); }
     void keyDown(Key key) override { send(QTest::Press, keyboard(), qtKey(key)); }
-    void keyUp(Key key) override { send(QTest::Release, keyboard(), qtKey(key)); }
+    void keyUp(Key key) override {
+        send(QTest::Release, keyboard(), qtKey(key));
+        helpGone();
+    }
     void type(const std::string& character) override {
         const QString c = QString::fromStdString(character);
         const auto code = static_cast<Qt::Key>(c.toUpper().front().unicode());
@@ -77,6 +81,7 @@ public:
     }
     void mouseUp(quorble::Control& control) override {
         QTest::mouseRelease(widget(control), Qt::LeftButton);
+        helpGone();
     }
     // Clicks the menus open along the way to `item`, then clicks it.
     void choose(quorble::MenuItem& item) override {
@@ -94,6 +99,10 @@ public:
             if (QMenu* sub = app_->mainWindow().menuFor(*path[i]))
                 menu = sub;
         }
+        // A window the command opened takes the keyboard once it is active.
+        if (app_->helpWindow().isVisible() &&
+            !QTest::qWaitForWindowActive(&app_->helpWindow(), 1000))
+            qWarning("the help window did not become active");
     }
     void answerNextDialog(Answer answer) override {
         answer_ = answer;
@@ -137,7 +146,10 @@ public:
         auto differs = [&wrong](const std::string& control, const char* what) {
             wrong.push_back(control + ": the window shows another " + what);
         };
-        for (quorble::Control* c : form().controls()) {
+        std::vector<quorble::Control*> all = form().controls();
+        for (quorble::Control* c : app_->helpForm().controls())
+            all.push_back(c);
+        for (quorble::Control* c : all) {
             QWidget* w = widget(*c);
             if (w->isEnabled() != c->Enabled.get())
                 differs(c->Name, "enabled state");
@@ -150,7 +162,9 @@ public:
                 if (qobject_cast<QLineEdit*>(w)->text().toStdString() != edit->Text.get())
                     differs(c->Name, "text");
         }
-        const quorble::Control* focused = form().focused();
+        if (app_->helpWindow().isVisible() != app_->helpForm().Visible.get())
+            differs("HelpForm", "visibility");
+        const quorble::Control* focused = keyboardOwner(form()).focused();
         if (!app_->ending() &&
             QApplication::focusWidget() != (focused ? widget(*focused) : nullptr))
             wrong.push_back("the window's focus is elsewhere than the model's");
@@ -170,7 +184,18 @@ public:
 
 private:
     QWidget* widget(const quorble::Control& control) const {
-        return app_->mainWindow().widgetFor(control);
+        if (QWidget* w = app_->mainWindow().widgetFor(control))
+            return w;
+        return app_->helpWindow().widgetFor(control);
+    }
+    // The help window has just been closed: the main window is active again, as a window
+    // manager makes it.
+    void helpGone() {
+        if (app_->helpWindow().isVisible() || QApplication::activeWindow() || app_->ending())
+            return;
+        app_->mainWindow().activateWindow();
+        if (!QTest::qWaitForWindowActive(&app_->mainWindow(), 1000))
+            qWarning("the main window did not become active again");
     }
     QWidget* keyboard() const {
         if (QWidget* focus = QApplication::focusWidget())

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "quorbleform.h"
+
 #include <array>
 #include <optional>
 
 namespace quorble {
-
-class TQuorbleForm;
 
 // The stage the current word is in. The game keeps it in the window, as the player sees it:
 // the two buttons' captions and enabled states, the option controls and whether a typed
@@ -35,8 +35,28 @@ inline constexpr std::array<StageLook, 4> Stages{{
 
 // The stage the window is in; nothing when it fits none, the option controls not all
 // enabled alike included.
-std::optional<Stage> stageOf(const TQuorbleForm& form);
+inline std::optional<Stage> stageOf(const TQuorbleForm& f) {
+    const auto options = f.optionControls();
+    const bool optionsOn = options.front()->Enabled;
+    for (const Control* option : options)
+        if (option->Enabled != optionsOn)
+            return std::nullopt;
+    for (const StageLook& look : Stages)
+        if (f.ButtonStart.Caption == look.startCaption &&
+            f.ButtonStart.Enabled == look.startEnabled &&
+            f.ButtonSolve.Caption == look.solveCaption &&
+            f.ButtonSolve.Enabled == look.solveEnabled && optionsOn == look.optionsEnabled &&
+            f.GuessingActive == look.guessing)
+            return look.stage;
+    return std::nullopt;
+}
+
 // The stage's name, or "none".
-const char* stageName(std::optional<Stage> stage);
+inline const char* stageName(std::optional<Stage> stage) {
+    for (const StageLook& look : Stages)
+        if (stage == look.stage)
+            return look.name;
+    return "none";
+}
 
 } // namespace quorble
