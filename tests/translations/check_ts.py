@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """The translations are complete and keep the shape of their English.
 
-  check_ts.py LUPDATE SOURCE-DIR... -- TS-FILE...
+  check_ts.py [--metainfo FILE] LUPDATE SOURCE-DIR... -- TS-FILE...
 
 Fails when a text the program shows has no translation in one of the files, when a
 translation is empty, unfinished or left over from a text the program no longer has, when
 it drops or adds a placeholder (%1, %2), or when the help text loses a heading's underline
-or the title's frame. lupdate reads the sources afresh, so a text added to the code and not
+or the title's frame. With --metainfo, the AppStream file's <languages> must give each
+language the share of texts it has translated. lupdate reads the sources afresh, so a text added to the code and not
 yet to the files fails here too.
 """
 
@@ -68,7 +69,23 @@ def underline_faults(source, translation):
     return faults
 
 
+def metainfo_faults(path, shares):
+    """The <lang percentage> of each language against the share measured."""
+    listed = {l.text: l.get("percentage") for l in ET.parse(path).getroot().iter("lang")}
+    faults = []
+    for language, share in sorted(shares.items()):
+        if listed.get(language) != str(share):
+            faults.append(f"{Path(path).name}: <lang> {language} says "
+                          f"{listed.get(language)}%, the translations have {share}%")
+    if "en" not in listed:
+        faults.append(f"{Path(path).name}: English, the source language, is not listed")
+    return faults
+
+
 def main(argv):
+    metainfo = None
+    if argv[:1] == ["--metainfo"]:
+        metainfo, argv = argv[1], argv[2:]
     if "--" not in argv:
         sys.exit(__doc__)
     split = argv.index("--")
@@ -77,9 +94,11 @@ def main(argv):
     if not wanted:
         sys.exit("lupdate found no texts: the marker is no longer read")
     faults = []
+    shares = {}
     for ts in ts_files:
         name = Path(ts).name
         seen = set()
+        done = 0
         for source, translation in messages(ts):
             seen.add(source)
             kind = translation.get("type", "")
@@ -91,14 +110,19 @@ def main(argv):
             if kind == "unfinished" or not text.strip():
                 faults.append(f"{name}: {short!r} is not translated (or marked unfinished)")
                 continue
+            done += 1
             if placeholders(source) != placeholders(text):
                 faults.append(f"{name}: {short!r} has placeholders {placeholders(source)}, "
                               f"the translation {placeholders(text)}")
             if "\n=" in source or source.startswith("="):
                 faults += [f"{name}: help text, {f}" for f in underline_faults(source, text)]
+        language = ET.parse(ts).getroot().get("language", "").split("_")[0]
+        shares[language] = 100 * done // len(wanted)
         for source in sorted(wanted - seen):
             short = source if len(source) < 60 else source[:57] + "..."
             faults.append(f"{name}: {short!r} is missing ({TRANSLATOR_HINT})")
+    if metainfo:
+        faults += metainfo_faults(metainfo, shares)
     for f in faults:
         print("FAIL:", f)
     if faults:
