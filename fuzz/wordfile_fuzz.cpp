@@ -2,7 +2,7 @@
 // classes exactly as Start loads them (one counter running across the files in class
 // order), and checked against the plain reading of the same bytes in wordreference.h,
 // which decodes each line to code points on its own: UTF-8, else Windows-1252, accents
-// composed.
+// composed; a file with a UTF-16 byte-order mark decoded whole from UTF-16 first.
 
 #include "check.h"
 
@@ -64,6 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             block += "ab\n";
         files[0].insert(0, block);
     }
+    // A UTF-16 mark in front of a file, chosen by the class byte's upper bits: arbitrary
+    // bytes seldom begin with one, and each byte order runs its own decoding.
+    static const char* const marks[] = {"", "\xFF\xFE", "\xFE\xFF", ""};
+    for (int f = 0; f < 3; ++f)
+        files[f].insert(0, marks[(classes >> (3 + 2 * f)) & 3]);
 
     // Every entry holds a mark before the load; each run puts back the ones it filled.
     static WordTable table;

@@ -386,12 +386,6 @@ Hilfe &gt; Über
         <translation>Eine Wortdatei muss eine einfache Textdatei sein; eine FIFO, ein Socket oder ein Gerät wird nie gelesen.</translation>
     </message>
     <message>
-        <source>The word file %1 is in none of these folders:
-%2</source>
-        <translation>Die Wortdatei %1 ist in keinem dieser Ordner:
-%2</translation>
-    </message>
-    <message>
         <source>Minimum word length</source>
         <translation>Kleinste Wortlänge</translation>
     </message>
@@ -434,6 +428,42 @@ Hilfe &gt; Über
     <message>
         <source>End the program</source>
         <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>The word file %1 could not be opened.</source>
+        <translation>Die Wortdatei %1 ließ sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a word file (%2; at most %3 MB)</source>
+        <translation>%1 ist zu groß für eine Wortdatei (%2; höchstens %3 MB)</translation>
+    </message>
+    <message>
+        <source>A word file holds one word a line, and the game takes at most %1 words from its files.</source>
+        <translation>Eine Wortdatei enthält ein Wort pro Zeile, und das Spiel nimmt höchstens %1 Wörter aus seinen Dateien.</translation>
+    </message>
+    <message>
+        <source>The word file %1 is in none of these folders:</source>
+        <translation>Die Wortdatei %1 ist in keinem dieser Ordner:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -390,12 +390,6 @@ Aide &gt; À propos
         <translation>Un fichier de mots doit être un simple fichier texte&#xa0;; une FIFO, un socket ou un périphérique n&apos;est jamais lu.</translation>
     </message>
     <message>
-        <source>The word file %1 is in none of these folders:
-%2</source>
-        <translation>Le fichier de mots %1 n&apos;est dans aucun de ces dossiers&#xa0;:
-%2</translation>
-    </message>
-    <message>
         <source>Minimum word length</source>
         <translation>Longueur minimale du mot</translation>
     </message>
@@ -438,6 +432,42 @@ Aide &gt; À propos
     <message>
         <source>End the program</source>
         <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1&#xa0;Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1&#xa0;Mo</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1&#xa0;Go</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1&#xa0;To</translation>
+    </message>
+    <message>
+        <source>The word file %1 could not be opened.</source>
+        <translation>Le fichier de mots %1 n&apos;a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a word file (%2; at most %3 MB)</source>
+        <translation>%1 est trop grand pour un fichier de mots (%2&#xa0;; au plus %3&#xa0;Mo)</translation>
+    </message>
+    <message>
+        <source>A word file holds one word a line, and the game takes at most %1 words from its files.</source>
+        <translation>Un fichier de mots contient un mot par ligne, et le jeu prend au plus %1 mots dans ses fichiers.</translation>
+    </message>
+    <message>
+        <source>The word file %1 is in none of these folders:</source>
+        <translation>Le fichier de mots %1 n&apos;est dans aucun de ces dossiers&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

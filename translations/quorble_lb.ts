@@ -386,12 +386,6 @@ Hëllef &gt; Iwwer
         <translation>E Fichier mat Wierder muss en einfachen Textfichier sinn; eng FIFO, e Socket oder en Apparat gëtt ni gelies.</translation>
     </message>
     <message>
-        <source>The word file %1 is in none of these folders:
-%2</source>
-        <translation>De Fichier mat Wierder %1 ass a kengem vun dësen Dossieren:
-%2</translation>
-    </message>
-    <message>
         <source>Minimum word length</source>
         <translation>Klengste Längt vum Wuert</translation>
     </message>
@@ -434,6 +428,42 @@ Hëllef &gt; Iwwer
     <message>
         <source>End the program</source>
         <translation>Programm ophalen</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>The word file %1 could not be opened.</source>
+        <translation>De Fichier mat Wierder %1 konnt net opgemaach ginn.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a word file (%2; at most %3 MB)</source>
+        <translation>%1 ass ze grouss fir e Fichier mat Wierder (%2; héchstens %3 MB)</translation>
+    </message>
+    <message>
+        <source>A word file holds one word a line, and the game takes at most %1 words from its files.</source>
+        <translation>E Fichier mat Wierder huet ee Wuert pro Linn, an d&apos;Spill hëlt héchstens %1 Wierder aus senge Fichieren.</translation>
+    </message>
+    <message>
+        <source>The word file %1 is in none of these folders:</source>
+        <translation>De Fichier mat Wierder %1 ass a kengem vun dësen Dossieren:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

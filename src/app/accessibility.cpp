@@ -61,7 +61,7 @@ QString wordDescription(const TQuorbleForm& form) {
     if (*hidden == 1)
         return translated(QT_TRANSLATE_NOOP("Quorble", "1 letter hidden"));
     return translated(
-        Text{QT_TRANSLATE_NOOP("Quorble", "%1 letters hidden"), {std::to_string(*hidden)}});
+        Text{QT_TRANSLATE_NOOP("Quorble", "%1 letters hidden"), {name(std::to_string(*hidden))}});
 }
 
 void showSpokenName(QWidget& widget, const QString& name) {

@@ -118,8 +118,18 @@ QString translated(const char* english) {
 }
 
 QString translated(const Text& text) {
-    return QString::fromStdString(
-        fill(lookUp(QByteArray::fromStdString(text.source)).toStdString(), text.args));
+    QString shown;
+    if (text.verbatim) {
+        shown = QString::fromStdString(text.source);
+    } else {
+        std::vector<std::string> args;
+        for (const Text& arg : text.args)
+            args.push_back(translated(arg).toStdString());
+        shown = QString::fromStdString(
+            fill(lookUp(QByteArray::fromStdString(text.source)).toStdString(), args));
+    }
+    for (const Text& line : text.lines)
+        shown += QLatin1Char('\n') + translated(line);
+    return shown;
 }
-
 } // namespace quorble::ui

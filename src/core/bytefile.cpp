@@ -41,9 +41,9 @@ Text ioError(int error) {
     if (message.empty() || message.rfind("Unknown error", 0) == 0) {
         char number[16];
         std::snprintf(number, sizeof number, "%03d", error);
-        return {QUORBLE_TEXT("Quorble", "Unknown Run-Time error : %1"), {number}};
+        return {QUORBLE_TEXT("Quorble", "Unknown Run-Time error : %1"), {name(number)}};
     }
-    return {message, {}};
+    return name(message);
 }
 
 std::string ioErrorMessage(int error) {
@@ -77,12 +77,14 @@ ByteFile::~ByteFile() {
 }
 
 ByteFile::ByteFile(ByteFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), left_(std::exchange(other.left_, 0)) {}
+    : handle_(std::exchange(other.handle_, -1)), size_(std::exchange(other.size_, 0)),
+      left_(std::exchange(other.left_, 0)) {}
 
 ByteFile& ByteFile::operator=(ByteFile&& other) noexcept {
     if (this != &other) {
         close();
         handle_ = std::exchange(other.handle_, -1);
+        size_ = std::exchange(other.size_, 0);
         left_ = std::exchange(other.left_, 0);
     }
     return *this;
@@ -129,7 +131,7 @@ void ByteFile::close() {
     if (handle_ != -1)
         CloseHandle(handleOf(handle_));
     handle_ = -1;
-    left_ = 0;
+    size_ = left_ = 0;
 }
 
 int ByteFile::open(const std::string& path) {
@@ -153,8 +155,16 @@ int ByteFile::open(const std::string& path) {
         return error;
     }
     handle_ = reinterpret_cast<std::intptr_t>(file);
-    left_ = static_cast<std::uint64_t>(size.QuadPart);
+    size_ = left_ = static_cast<std::uint64_t>(size.QuadPart);
     return 0;
+}
+
+int lookUp(const std::string& path) {
+    // The attributes come from the folder's entry: they are there for a file that is held
+    // open without sharing, or that the player may not read.
+    if (GetFileAttributesW(fromUtf8(path).c_str()) != INVALID_FILE_ATTRIBUTES)
+        return 0;
+    return errorNumber(GetLastError());
 }
 
 std::size_t ByteFile::read(char* buffer, std::size_t size) {
@@ -174,14 +184,21 @@ void ByteFile::close() {
     if (handle_ != -1)
         ::close(static_cast<int>(handle_));
     handle_ = -1;
-    left_ = 0;
+    size_ = left_ = 0;
 }
 
 int ByteFile::open(const std::string& path) {
     close();
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
+    if (fd < 0) {
+        const int error = errno;
+        // A socket, or a device without its driver, cannot be opened at all ("No such
+        // device or address"): it is no regular file, as a FIFO is not.
+        struct stat info {};
+        if (error == ENXIO && ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+            return NotRegularFile;
+        return error;
+    }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         int error = errno;
@@ -193,8 +210,13 @@ int ByteFile::open(const std::string& path) {
         return S_ISDIR(info.st_mode) ? EISDIR : NotRegularFile;
     }
     handle_ = fd;
-    left_ = static_cast<std::uint64_t>(info.st_size);
+    size_ = left_ = static_cast<std::uint64_t>(info.st_size);
     return 0;
+}
+
+int lookUp(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? 0 : errno;
 }
 
 std::size_t ByteFile::read(char* buffer, std::size_t size) {

@@ -23,6 +23,12 @@ std::string joinPath(const std::string& folder, const std::string& name);
 // The current directory, or "" when it is gone.
 std::string currentDirectory();
 
+// 0 when something of that name is there, whatever it is (also a link that leads nowhere);
+// else the error number of the look-up: ENOENT when nothing is, another when a folder on
+// the way cannot be searched. Tells a file that cannot be opened from a folder that cannot
+// be looked into, as opening fails the same way for both.
+int lookUp(const std::string& path);
+
 // A file opened for reading its bytes, and only a regular file: the open never waits
 // (a FIFO would block it until a writer came), and reading stops at the size the file had
 // when it was opened, so a file that keeps growing still ends. Closed when it goes.
@@ -38,6 +44,8 @@ public:
     // Opens `path`. Returns 0, or the error number of the failure (NotRegularFile for a
     // file of another kind; a folder fails as EISDIR); the file is then not open.
     int open(const std::string& path);
+    // The size at opening, which is as far as reading goes.
+    std::uint64_t size() const { return size_; }
 
     // Up to `size` bytes into `buffer`; 0 once the data is used up. Throws GameError
     // with the player's message when reading fails.
@@ -47,7 +55,8 @@ private:
     void close();
 
     std::intptr_t handle_ = -1; // the system's descriptor or handle
-    std::uint64_t left_ = 0;    // bytes still to read of the size at opening
+    std::uint64_t size_ = 0;    // bytes in the file when it was opened
+    std::uint64_t left_ = 0;    // bytes still to read of them
 };
 
 } // namespace quorble

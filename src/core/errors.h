@@ -18,7 +18,7 @@ public:
           detail_(std::move(detail)), detailEnglish_(detail_.english()) {}
     // A message that has no translation, such as the system's own text for an error.
     explicit GameError(const std::string& message, const std::string& detail = {})
-        : GameError(Text{message, {}}, Text{detail, {}}) {}
+        : GameError(name(message), detail.empty() ? Text{} : name(detail)) {}
 
     const Text& message() const { return message_; }
     const Text& detailText() const { return detail_; }

@@ -7,7 +7,8 @@ namespace quorble {
 
 int parseWordLength(const std::string& text) {
     const auto invalid = [&text] {
-        return GameError(Text{QUORBLE_TEXT("Quorble", "\"%1\" is an invalid integer"), {text}});
+        return GameError(
+            Text{QUORBLE_TEXT("Quorble", "\"%1\" is an invalid integer"), {name(text)}});
     };
     std::size_t p = text.find_first_not_of(" \t");
     bool negative = false;
@@ -32,7 +33,7 @@ int parseWordLength(const std::string& text) {
     if (value < 0 || value > 99)
         throw GameError(
             Text{QUORBLE_TEXT("Quorble", "\"%1\" is not a word length: it must be from 0 to 99"),
-                 {text}});
+                 {name(text)}});
     return static_cast<int>(value);
 }
 

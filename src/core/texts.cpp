@@ -20,4 +20,24 @@ std::string fill(std::string_view source, const std::vector<std::string>& args) 
     return filled;
 }
 
+std::string Text::english() const {
+    std::string text = source;
+    if (!verbatim) {
+        std::vector<std::string> filled;
+        for (const Text& arg : args)
+            filled.push_back(arg.english());
+        text = fill(source, filled);
+    }
+    for (const Text& line : lines)
+        text += "\n" + line.english();
+    return text;
+}
+
+Text name(std::string text) {
+    Text t;
+    t.source = std::move(text);
+    t.verbatim = true;
+    return t;
+}
+
 } // namespace quorble

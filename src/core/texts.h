@@ -17,14 +17,25 @@ namespace quorble {
 // argument holds is never read as a placeholder. A placeholder without its argument stays.
 std::string fill(std::string_view source, const std::vector<std::string>& args);
 
-// A text of the program's own with its placeholders and what goes into them: names and
-// numbers, which are never translated. The English is the source filled in.
+// A message of the program's own: a marked text whose placeholders are filled with `args`,
+// and `lines` below it, each on a line of its own. An argument or a line is itself a text:
+// a message of its own (a reason, translated too) or a name or number made with `name`,
+// shown as it stands. The English is the source filled in.
 struct Text {
-    std::string source;
-    std::vector<std::string> args;
+    Text() = default;
+    Text(std::string text, std::vector<Text> filling = {})
+        : source(std::move(text)), args(std::move(filling)) {}
 
-    std::string english() const { return fill(source, args); }
-    bool empty() const { return source.empty(); }
+    std::string source;
+    std::vector<Text> args;
+    std::vector<Text> lines;
+    bool verbatim = false;
+
+    std::string english() const;
+    bool empty() const { return source.empty() && lines.empty(); }
 };
+
+// A name, a path, a number or the system's own text: never translated.
+Text name(std::string text);
 
 } // namespace quorble

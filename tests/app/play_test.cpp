@@ -151,12 +151,23 @@ private slots:
     }
 
     // Lists from other editors, guessed to the end by typed letters: one saved with its
-    // accents decomposed, one saved in Windows-1252.
+    // accents decomposed, one saved in Windows-1252, and Notepad's "Unicode" in both byte
+    // orders (UTF-16 with its mark).
     void listFromAnotherEditor_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("word");
         QTest::newRow("decomposed") << QByteArray("Ke\xCC\x81is\n") << QStringLiteral("K\u00E9is");
         QTest::newRow("windows_1252") << QByteArray("Gr\xE4ns\n") << QStringLiteral("Gr\u00E4ns");
+        const QString notepad = QStringLiteral("Gr\u00E4ns\r\n");
+        QByteArray little("\xFF\xFE"), big("\xFE\xFF");
+        for (QChar c : notepad) {
+            const char high = static_cast<char>(c.unicode() >> 8);
+            const char low = static_cast<char>(c.unicode() & 0xFF);
+            little.append(low).append(high);
+            big.append(high).append(low);
+        }
+        QTest::newRow("utf16_little_endian") << little << QStringLiteral("Gr\u00E4ns");
+        QTest::newRow("utf16_big_endian") << big << QStringLiteral("Gr\u00E4ns");
     }
     void listFromAnotherEditor() {
         QFETCH(QByteArray, file);
@@ -213,9 +224,9 @@ private slots:
     // was there then and the word is drawn.
     void wordFileGrowingWhileRead() {
         ScratchDir dir;
-        // A quarter of a gigabyte to read, so the writer is at work long before the end: a
-        // reader that follows it would read a terabyte.
-        QVERIFY(badfiles::writeSparse("L_n.txt", "Haus\n", off_t{1} << 28, ""));
+        // Just under the largest word file, so the writer is at work long before the end:
+        // a reader that follows it would read a terabyte.
+        QVERIFY(badfiles::writeSparse("L_n.txt", "Haus\n", off_t{60} << 20, ""));
         auto app = startGame();
         TQuorbleForm& f = app->form();
         f.WordFolders.clear();

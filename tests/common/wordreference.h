@@ -16,11 +16,51 @@
 
 namespace reference {
 
-// Every line of a file, empty ones included: a leading byte-order mark is dropped,
-// nothing from the first byte 26 on counts, and LF, CR LF and a lone CR each end a line.
-inline std::vector<std::string> lines(std::string_view data) {
+// UTF-16 as code points: a surrogate pair is one, a surrogate alone and an odd last byte
+// are U+FFFD.
+inline std::u32string decodeUtf16(std::string_view data, bool bigEndian) {
+    std::vector<char32_t> units;
+    for (std::size_t i = 0; i + 1 < data.size(); i += 2) {
+        auto a = static_cast<unsigned char>(data[i]), b = static_cast<unsigned char>(data[i + 1]);
+        units.push_back(bigEndian ? char32_t(a << 8 | b) : char32_t(b << 8 | a));
+    }
+    std::u32string out;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        char32_t u = units[i];
+        bool high = u >= 0xD800 && u <= 0xDBFF, low = u >= 0xDC00 && u <= 0xDFFF;
+        if (high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+            out += 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+            ++i;
+        } else {
+            out += high || low ? char32_t{0xFFFD} : u;
+        }
+    }
+    if (data.size() % 2 != 0)
+        out += char32_t{0xFFFD};
+    return out;
+}
+
+// Encoding is the one step shared with the game: the Python check covers it.
+inline std::string encodeUtf8(const std::u32string& text) {
+    std::string out;
+    for (char32_t c : text)
+        quorble::appendUtf8(out, c);
+    return out;
+}
+
+// The text of a file: after a UTF-8 byte-order mark, or from UTF-16 after its mark, in
+// UTF-8; any other file as its bytes.
+inline std::string text(std::string_view data) {
+    if (data.substr(0, 2) == "\xFF\xFE" || data.substr(0, 2) == "\xFE\xFF")
+        return encodeUtf8(decodeUtf16(data.substr(2), data[0] == '\xFE'));
     if (data.substr(0, 3) == "\xEF\xBB\xBF")
         data.remove_prefix(3);
+    return std::string(data);
+}
+
+// Every line of a file's text, empty ones included: nothing from the first byte 26 on
+// counts, and LF, CR LF and a lone CR each end a line.
+inline std::vector<std::string> lines(std::string_view data) {
     data = data.substr(0, data.find('\x1A'));
     std::vector<std::string> result;
     std::string current;
@@ -120,14 +160,6 @@ inline std::u32string compose(const std::u32string& text) {
     return out;
 }
 
-// Encoding is the one step shared with the game: the Python check covers it.
-inline std::string encodeUtf8(const std::u32string& text) {
-    std::string out;
-    for (char32_t c : text)
-        quorble::appendUtf8(out, c);
-    return out;
-}
-
 // The word a line gives: UTF-8 kept, anything else read as Windows-1252, then composed.
 inline std::string word(std::string_view line) {
     std::optional<std::u32string> text = decodeUtf8(line);
@@ -137,15 +169,24 @@ inline std::string word(std::string_view line) {
     return composed == *text ? std::string(line) : encodeUtf8(composed);
 }
 
+// Whether a line holds a C0 control character or DEL.
+inline bool hasControl(std::string_view line) {
+    for (char c : line)
+        if (static_cast<unsigned char>(c) < 32 || c == 127)
+            return true;
+    return false;
+}
+
 // The words a file adds to a table with `room` entries left: lines of up to 4096 bytes,
-// not empty, whose word has as many letters as the filter asks.
+// not empty, without a control character, whose word has as many letters as the filter
+// asks.
 inline std::vector<std::string> words(std::string_view data, quorble::LengthFilter filter,
                                       std::size_t room) {
     std::vector<std::string> out;
-    for (const std::string& line : lines(data)) {
+    for (const std::string& line : lines(text(data))) {
         if (out.size() >= room)
             break;
-        if (line.empty() || line.size() > 4096)
+        if (line.empty() || line.size() > 4096 || hasControl(line))
             continue;
         std::string w = word(line);
         std::size_t n = letters(w);

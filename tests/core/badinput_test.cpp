@@ -14,8 +14,10 @@
 #include "systemsupport.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -79,6 +81,7 @@ struct Game {
             action();
         } catch (const GameError& e) {
             messages.push_back(e.what());
+            detail = e.detail();
         }
     }
     void start() {
@@ -113,8 +116,20 @@ struct Game {
     ScratchDir dir;
     TQuorbleForm form;
     std::vector<std::string> messages;
+    std::string detail;           // what the last dialog said below its message
     std::optional<Outcome> child; // the outcome of a row played where the file is unreadable
 };
+
+// A game's outcome and its last dialog's detail, as a child process hands them back.
+std::string record(const Game& g) {
+    return std::to_string(g.detail.size()) + "\n" + g.detail + g.outcome().serialize();
+}
+void restore(Game& g, const std::string& text) {
+    const std::size_t cut = text.find('\n');
+    const std::size_t size = std::stoul(text.substr(0, cut));
+    g.detail = text.substr(cut + 1, size);
+    g.child = Outcome::parse(text.substr(cut + 1 + size));
+}
 
 // Plays `play` in a fresh game where the word file exists but may not be read.
 // Returns false when the file cannot be made unreadable for the player.
@@ -129,6 +144,23 @@ bool playWhileUnreadable(Game& g, const std::function<void(Game&)>& play) {
     if (!result)
         return false;
     g.child = Outcome::parse(*result);
+    return true;
+}
+
+// Plays `play` in a fresh game, started by a player who may not search `folder`.
+// Returns false when the folder cannot be locked for the player.
+bool playWhileLocked(Game& g, const std::filesystem::path& folder,
+                     const std::function<void(Game&)>& play) {
+    const std::optional<std::string> result = withFolderLocked(folder, [&] {
+        Game fresh;
+        fresh.form.Randomize(2024);
+        std::filesystem::current_path(g.dir.path());
+        play(fresh);
+        return record(fresh);
+    });
+    if (!result)
+        return false;
+    restore(g, *result);
     return true;
 }
 
@@ -177,6 +209,35 @@ std::string lines(std::size_t n) {
 }
 
 const std::string TenMegabytes(10 * 1024 * 1024, 'x');
+
+// The folders the dialog names when none has the word file, and why each one was passed
+// over, as the rows below expect it.
+std::string noneOf(const std::vector<std::string>& folders) {
+    std::string text = "The word file L_n.txt is in none of these folders:";
+    for (const std::string& folder : folders)
+        text += "\n" + folder;
+    return text;
+}
+
+// `text` in UTF-16 with its byte-order mark, as Notepad saves "Unicode" (little-endian)
+// and "Unicode big endian".
+std::string utf16(std::u16string_view text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t u : text) {
+        const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+// A file far too large for a word file is refused before it is read: held to the time and
+// memory bounds where the system gives them, else played here (the refusal reads nothing).
+void refusedWithinBounds(Game& g, const std::function<void(Game&)>& play) {
+    if (whyUnsupported(SystemFeature::BoundedChild) == nullptr)
+        withinBounds(g, play);
+    else
+        play(g);
+}
 
 } // namespace
 
@@ -270,15 +331,18 @@ INSTANTIATE_TEST_SUITE_P(
                          g.type(c);
                  },
                  {{}, "word solved", "\xE2\x80\xB0PNG", 1, 4, "p n g \xE2\x80\xB0 "}},
-        BadInput{"nul_bytes",
+        // A line holding a control character is no word: the field would end it at a NUL,
+        // draw an escape raw and a screen reader would read it cut short.
+        BadInput{"nul_esc_del_lines_passed_over",
                  [](Game& g) {
-                     g.dir.write("L_n.txt", std::string("Ha\0us\n\0\n", 8));
-                     g.pasteLength(g.form.WordLengthMin, "1"); // the NUL-only line has no letter
+                     g.dir.write("L_n.txt",
+                                 std::string("Ha\0us\n\0\nE\x1B[0m\nDe\x7Fl\nHaus\n", 24));
+                     g.pasteLength(g.form.WordLengthMin, "1");
                      g.start();
                      for (const char* c : {"h", "a", "u", "s"})
                          g.type(c);
                  },
-                 {{}, "word solved", std::string("Ha\0us", 5), 1, 4, "h a u s "}},
+                 {{}, "word solved", "Haus", 1, 4, "h a u s "}},
         BadInput{"invalid_utf8",
                  [](Game& g) {
                      g.dir.write("L_n.txt", "\xC3(\xFF\xFE\n");
@@ -288,6 +352,28 @@ INSTANTIATE_TEST_SUITE_P(
                      g.answer("\xC3\x83(\xC3\xBF\xC3\xBE");
                  },
                  {{}, "word solved", "\xC3\x83(\xC3\xBF\xC3\xBE", 1, 3, "\xC3\x83 \xC3\xBF "}},
+        // Lists saved by Notepad as "Unicode" and "Unicode big endian", played to the end.
+        BadInput{"utf16_little_endian_list",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", utf16(u"Gr\u00E4ns\r\n", false));
+                     g.start();
+                     for (const char* c : {"g", "r", "\xC3\xA4", "n", "s"})
+                         g.type(c);
+                 },
+                 {{}, "word solved", "Gr\xC3\xA4ns", 1, 5, "g r \xC3\xA4 n s "}},
+        BadInput{"utf16_big_endian_list",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", utf16(u"\u00C4\U0001F600ppel\r\n", true));
+                     g.start();
+                     for (const char* c : {"\xC3\x84", "\xF0\x9F\x98\x80", "p", "e", "l"})
+                         g.type(c);
+                 },
+                 {{},
+                  "word solved",
+                  "\xC3\x84\xF0\x9F\x98\x80ppel",
+                  1,
+                  5,
+                  "\xC3\x84 \xF0\x9F\x98\x80 p e l "}},
         BadInput{"ten_megabyte_line_filtered_out",
                  [](Game& g) {
                      g.dir.write("L_n.txt", TenMegabytes + "\nEi\n");
@@ -371,20 +457,59 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"L_n.txt is not a regular file"}, "waiting", "", 0, 0, ""}},
         BadInput{"sparse_file_of_two_gigabytes",
                  [](Game& g) {
-                     SKIP_WITHOUT(BoundedChild);
                      ASSERT_TRUE(badfiles::writeSparse("L_n.txt", "Ei\n", std::uintmax_t{2} << 30,
                                                        "\nHaus\n"));
-                     withinBounds(g, [](Game& c) {
+                     refusedWithinBounds(g, [](Game& c) {
                          c.pasteLength(c.form.WordLengthMax, "12");
                          c.start();
                      });
                  },
-                 {{}, "word open", "?", 2, 0, ""}},
-        BadInput{"line_of_500_megabytes",
+                 {{"L_n.txt is too large for a word file (2.0 GB; at most 64 MB)"},
+                  "waiting",
+                  "",
+                  0,
+                  0,
+                  ""}},
+        // A terabyte takes no disk as a hole: read at the speed of the disk cache it would
+        // keep the window from answering for half an hour.
+        BadInput{"sparse_file_of_a_terabyte",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", "Ei\n");
+                     ASSERT_TRUE(resizeSparse("L_n.txt", (std::uintmax_t{1} << 40) - 6));
+                     std::ofstream("L_n.txt", std::ios::binary | std::ios::app) << "\nHaus\n";
+                     refusedWithinBounds(g, [](Game& c) { c.start(); });
+                 },
+                 {{"L_n.txt is too large for a word file (1.0 TB; at most 64 MB)"},
+                  "waiting",
+                  "",
+                  0,
+                  0,
+                  ""}},
+        // Too large in a word folder: the message names where it lies.
+        BadInput{"sparse_file_too_large_in_a_word_folder",
+                 [](Game& g) {
+                     std::filesystem::create_directory("words");
+                     ASSERT_TRUE(badfiles::writeSparse("words/L_n.txt", "Ei\n",
+                                                       (std::uintmax_t{64} << 20) + 1, ""));
+                     g.form.WordFolders = {(g.dir.path() / "words").string()};
+                     g.start();
+                     ASSERT_EQ(g.messages.size(), 1u);
+                     // The file's path, made comparable.
+                     const std::string path = (g.dir.path() / "words" / "L_n.txt").string();
+                     ASSERT_EQ(g.messages[0].rfind(path, 0), 0u);
+                     g.messages[0].replace(0, path.size(), "<words>/L_n.txt");
+                 },
+                 {{"<words>/L_n.txt is too large for a word file (64.1 MB; at most 64 MB)"},
+                  "waiting",
+                  "",
+                  0,
+                  0,
+                  ""}},
+        BadInput{"line_of_60_megabytes",
                  [](Game& g) {
                      SKIP_WITHOUT(BoundedChild);
                      ASSERT_TRUE(
-                         badfiles::writeLongLine("L_n.txt", "Ei\n", 500u << 20, 'x', "\nHaus\n"));
+                         badfiles::writeLongLine("L_n.txt", "Ei\n", 60u << 20, 'x', "\nHaus\n"));
                      withinBounds(g, [](Game& c) { c.start(); });
                  },
                  {{}, "word open", "?", 2, 0, ""}},
@@ -392,14 +517,94 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Game& g) {
                      SKIP_WITHOUT(BoundedChild);
                      SKIP_WITHOUT(GrowingOnceOpened);
-                     // A quarter of a gigabyte to read, so the writer is at work long before
-                     // the end: a reader that follows it would read a terabyte.
+                     // Just under the largest word file, so the writer is at work long
+                     // before the end: a reader that follows it would read a terabyte.
                      ASSERT_TRUE(
-                         badfiles::writeSparse("L_n.txt", "Haus\n", std::uintmax_t{1} << 28, ""));
+                         badfiles::writeSparse("L_n.txt", "Haus\n", std::uintmax_t{60} << 20, ""));
                      whileGrowingOnceOpened("L_n.txt",
                                             [&] { withinBounds(g, [](Game& c) { c.start(); }); });
                  },
                  {{}, "word open", "----", 1, 0, ""}},
+        BadInput{"socket_named_like_a_word_file",
+                 [](Game& g) {
+                     SKIP_WITHOUT(SocketFiles);
+                     ASSERT_TRUE(makeSocket("L_n.txt"));
+                     g.start();
+                 },
+                 {{"L_n.txt is not a regular file"}, "waiting", "", 0, 0, ""}},
+        // --- word folders that cannot be searched: passed over, named with why ---
+        BadInput{"folders_that_cannot_be_searched",
+                 [](Game& g) {
+                     SKIP_WITHOUT(LockedFolders);
+                     SKIP_WITHOUT(SymbolicLinks);
+                     const std::filesystem::path root = g.dir.path();
+                     std::filesystem::create_directory(root / "locked");
+                     g.dir.write("plain", "Haus\n"); // a file where a folder should be
+                     std::filesystem::create_directory_symlink(root / "loop", root / "loop");
+                     std::filesystem::create_directory(root / "shared");
+                     g.dir.write("shared/L_n.txt", "Haus\n");
+                     const std::vector<std::string> folders{
+                         (root / "locked").string(), (root / "plain").string(),
+                         (root / "loop").string(), (root / "shared").string()};
+                     if (!playWhileLocked(g, root / "locked", [&](Game& other) {
+                             other.form.WordFolders = {folders[0], folders[1], folders[2]};
+                             other.start(); // none has the file
+                             other.form.WordFolders = folders;
+                             other.start(); // the last one has it
+                         }))
+                         GTEST_SKIP() << "no other user to play as, or the folder stays open";
+                 },
+                 {{"File not found"}, "word open", "----", 1, 0, ""},
+                 [](const Game& g) {
+                     const std::filesystem::path root = g.dir.path();
+                     const std::string& detail = g.detail;
+                     std::printf("    the dialog's detail:\n%s\n", detail.c_str());
+                     EXPECT_EQ(detail, noneOf({root.string(),
+                                               (root / "locked").string() + " (Access denied)",
+                                               (root / "plain").string() + " (Invalid filename)",
+                                               (root / "loop").string() +
+                                                   " (Too many levels of symbolic links)"}));
+                 }},
+        BadInput{"folder_name_too_long",
+                 [](Game& g) {
+                     std::filesystem::create_directory("shared");
+                     g.dir.write("shared/L_n.txt", "Haus\n");
+                     const std::string tooLong = (g.dir.path() / std::string(5000, 'q')).string();
+                     g.form.WordFolders = {tooLong};
+                     g.start();
+                     EXPECT_EQ(g.detail,
+                               noneOf({g.dir.path().string(), tooLong + " (Invalid filename)"}));
+                     g.form.WordFolders.push_back((g.dir.path() / "shared").string());
+                     g.start();
+                 },
+                 {{"File not found"}, "word open", "----", 1, 0, ""}},
+        // A file found but unreadable still ends the search, naming its path.
+        BadInput{"unreadable_file_in_a_word_folder_ends_the_search",
+                 [](Game& g) {
+                     std::filesystem::create_directory("first");
+                     std::filesystem::create_directory("second");
+                     g.dir.write("first/L_n.txt", "Haus\n");
+                     g.dir.write("second/L_n.txt", "Maus\n");
+                     const std::filesystem::path root = g.dir.path();
+                     const std::optional<std::string> result =
+                         withFileUnreadable(root / "first" / "L_n.txt", [&] {
+                             Game fresh;
+                             std::filesystem::current_path(root);
+                             fresh.form.WordFolders = {(root / "first").string(),
+                                                       (root / "second").string()};
+                             fresh.start();
+                             return record(fresh);
+                         });
+                     if (!result)
+                         GTEST_SKIP() << "no other user to play as, or the file stays readable";
+                     restore(g, *result);
+                 },
+                 {{"Access denied"}, "waiting", "", 0, 0, ""},
+                 [](const Game& g) {
+                     EXPECT_EQ(g.detail, "The word file " +
+                                             (g.dir.path() / "first" / "L_n.txt").string() +
+                                             " could not be opened.");
+                 }},
         // --- length fields: pasted text, read when the field is left ---
         BadInput{"length_leading_blank",
                  [](Game& g) {

@@ -10,7 +10,9 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +37,12 @@ const char* whyUnsupported(SystemFeature feature) {
     case SystemFeature::GrowingOnceOpened:
         return "Windows cannot tell a program that another one opened a file (Linux's "
                "inotify can), so no writer can start the moment the reader opens";
+    case SystemFeature::SocketFiles:
+        return "a socket file is made through the POSIX socket calls, which the Windows "
+               "build of the suite does not have";
+    case SystemFeature::LockedFolders:
+        return "a Windows process cannot switch to another user as the POSIX suite switches "
+               "to \"nobody\", and under Wine, run as root, no folder's rights keep it out";
     }
 #endif
     (void)feature;
@@ -52,6 +60,33 @@ std::optional<std::string> withFileUnreadable(const std::filesystem::path& path,
     std::string result = play();
     CloseHandle(held);
     return result;
+}
+
+std::optional<std::string> withFolderLocked(const std::filesystem::path&,
+                                            const std::function<std::string()>&) {
+    ADD_FAILURE() << whyUnsupported(SystemFeature::LockedFolders);
+    return std::nullopt;
+}
+
+bool resizeSparse(const std::filesystem::path& path, std::uintmax_t size) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    // Without the sparse mark NTFS would set the whole size aside on the disk. Wine's
+    // files are the Linux system's, holes and all, and it may refuse the mark.
+    DWORD returned = 0;
+    DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
+    LARGE_INTEGER end;
+    end.QuadPart = static_cast<LONGLONG>(size);
+    const bool done = SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+    CloseHandle(file);
+    return done;
+}
+
+bool makeSocket(const std::filesystem::path&) {
+    ADD_FAILURE() << whyUnsupported(SystemFeature::SocketFiles);
+    return false;
 }
 
 void withNoFileLeftToOpen(const std::function<void()>&) {
@@ -79,9 +114,12 @@ void whileGrowingOnceOpened(const std::filesystem::path&, const std::function<vo
 
 #else
 
-std::optional<std::string> withFileUnreadable(const std::filesystem::path& path,
-                                              const std::function<std::string()>& play) {
-    std::filesystem::permissions(path, std::filesystem::perms::owner_write);
+namespace {
+
+// Runs `play` in a child process, as "nobody" when this process is root, if `path` then
+// refuses it `mode` (R_OK for a file, X_OK for a folder); empty when it does not.
+std::optional<std::string> asPlayerRefused(const std::filesystem::path& path, int mode,
+                                           const std::function<std::string()>& play) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return std::nullopt;
@@ -90,13 +128,13 @@ std::optional<std::string> withFileUnreadable(const std::filesystem::path& path,
         return std::nullopt;
     if (pid == 0) {
         close(pipeFds[0]);
-        std::string result = "unreadable-file-is-readable";
+        std::string result = "refused-path-is-usable";
         if (geteuid() == 0) {
             const passwd* nobody = getpwnam("nobody");
             if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
                 result = "cannot-drop-privileges";
         }
-        if (access(path.c_str(), R_OK) != 0 && errno == EACCES)
+        if (access(path.c_str(), mode) != 0 && errno == EACCES)
             result = "played\n" + play();
         [[maybe_unused]] auto written = write(pipeFds[1], result.data(), result.size());
         _exit(0);
@@ -112,6 +150,44 @@ std::optional<std::string> withFileUnreadable(const std::filesystem::path& path,
     if (result.rfind("played\n", 0) != 0)
         return std::nullopt;
     return result.substr(7);
+}
+
+} // namespace
+
+std::optional<std::string> withFileUnreadable(const std::filesystem::path& path,
+                                              const std::function<std::string()>& play) {
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write);
+    return asPlayerRefused(path, R_OK, play);
+}
+
+std::optional<std::string> withFolderLocked(const std::filesystem::path& path,
+                                            const std::function<std::string()>& play) {
+    // As the folder of mode 0700 that root made: only root may look into it.
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    std::optional<std::string> result = asPlayerRefused(path, X_OK, play);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return result;
+}
+
+bool resizeSparse(const std::filesystem::path& path, std::uintmax_t size) {
+    std::error_code error;
+    std::filesystem::resize_file(path, size, error);
+    return !error;
+}
+
+bool makeSocket(const std::filesystem::path& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string name = path.string();
+    if (name.size() >= sizeof address.sun_path)
+        return false;
+    name.copy(address.sun_path, name.size());
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(fd); // the socket file stays, with no one listening
+    return bound;
 }
 
 void withNoFileLeftToOpen(const std::function<void()>& action) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,6 +19,8 @@ enum class SystemFeature {
     SpecialFiles,      // a FIFO or a device named like a word file
     BoundedChild,      // a copy of the test process, held to a time and memory bound
     GrowingOnceOpened, // a file that grows from the moment someone opens it
+    SocketFiles,       // a socket named like a word file
+    LockedFolders,     // a folder the player may not search
 };
 
 // Why this system cannot give a test `feature`; nullptr where it can.
@@ -38,6 +41,21 @@ const char* whyUnsupported(SystemFeature feature);
 // another program may. Empty when the file stays readable (a test run by a plain user).
 std::optional<std::string> withFileUnreadable(const std::filesystem::path& path,
                                               const std::function<std::string()>& play);
+
+// Runs `play` where the folder at `path` exists but the player may not search it, and
+// returns what `play` returned: the folder is made inaccessible to anyone but root and
+// `play` runs in a child process, as the user "nobody" when this process is root. Empty
+// when the folder stays searchable. Needs LockedFolders.
+std::optional<std::string> withFolderLocked(const std::filesystem::path& path,
+                                            const std::function<std::string()>& play);
+
+// Sets the size of the file at `path`, the new part a hole where the file system allows
+// one (so a terabyte takes no disk); false if it cannot. MinGW's run-time cannot resize
+// a file past 64 GiB, so on Windows this goes through the system's own calls.
+bool resizeSparse(const std::filesystem::path& path, std::uintmax_t size);
+
+// Makes a socket at `path`, bound and left there; false if it cannot. Needs SocketFiles.
+bool makeSocket(const std::filesystem::path& path);
 
 // Runs `action` while no further file can be opened: the limit of open files is lowered
 // and filled, then put back. Needs FileLimit.

@@ -1,4 +1,5 @@
 #include "errors.h"
+#include "largefiles.h"
 #include "letters.h"
 #include "quorbleform.h"
 #include "scratchdir.h"
@@ -35,6 +36,20 @@ using Words = std::vector<std::string>;
 // The reader's buffer, for the cases that put a line across its end.
 constexpr std::size_t BufferBytes = 64 * 1024;
 
+// The largest word file read; one byte more is refused.
+constexpr std::uintmax_t LargestFile = std::uintmax_t{64} << 20;
+
+// `text` in UTF-16 with its byte-order mark, as Notepad saves "Unicode" (little-endian)
+// and "Unicode big endian".
+std::string utf16(std::u16string_view text, bool bigEndian = false) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t u : text) {
+        const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
 } // namespace
 
 struct FileCase {
@@ -70,7 +85,17 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"bom_skipped", "\xEF\xBB\xBFHaus\nMaus\n", {"Haus", "Maus"}},
         FileCase{"bom_only", "\xEF\xBB\xBF", {}},
         FileCase{"bom_later_kept", "Haus\n\xEF\xBB\xBFMaus\n", {"Haus", "\xEF\xBB\xBFMaus"}},
-        FileCase{"blanks_kept", "Haus \n Maus\n \n\tx\n", {"Haus ", " Maus", " ", "\tx"}},
+        FileCase{"blanks_kept", "Haus \n Maus\n \n", {"Haus ", " Maus", " "}},
+        // A control character in a line makes it no word: the field would show it cut
+        // short at a NUL, an escape raw; a tab is one too.
+        FileCase{"control_characters_passed_over",
+                 std::string("ab\0cd\nE\x1B[0m\nDe\x7Fl\n\tx\nx\t\nHaus\n\x01\n", 30),
+                 {"Haus"}},
+        FileCase{"control_character_in_a_long_line",
+                 std::string(BufferBytes - 10, 'x') + "\nab" + std::string(3000, 'c') + "\x1F" +
+                     "d\nEi\n",
+                 {"Ei"}},
+        FileCase{"c1_controls_of_windows_1252_kept", "\x81x\n", {"\xC2\x81x"}},
         FileCase{"duplicates_kept", "Haus\nHaus\n", {"Haus", "Haus"}},
         FileCase{"utf8_kept_byte_for_byte",
                  "K\xC3\xA4se\n\xE2\x80\x99s\n\xF0\x9F\x98\x80\n",
@@ -138,6 +163,41 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"invalid_utf8_read_as_windows_1252",
                  "\xC3(\nab\xC0\xAF\n\xED\xA0\x80\n",
                  {"\xC3\x83(", "ab\xC3\x80\xC2\xAF", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"}},
+        // UTF-16 with its mark: decoded, then the same rules as UTF-8.
+        FileCase{"utf16_little_endian",
+                 utf16(u"Haus\r\nMaus\rLaus\n\n\r\nK\u00E4se"),
+                 {"Haus", "Maus", "Laus", "K\xC3\xA4se"}},
+        FileCase{"utf16_big_endian",
+                 utf16(u"Haus\r\nMaus\rLaus\n\n\r\nK\u00E4se", true),
+                 {"Haus", "Maus", "Laus", "K\xC3\xA4se"}},
+        FileCase{"utf16_letters_counted_after_decoding",
+                 utf16(u"K\u00E4se\nKa\u0308se\n\u20AC\u20AC\nHause", true),
+                 {"K\xC3\xA4se", "K\xC3\xA4se", "\xE2\x82\xAC\xE2\x82\xAC"},
+                 {2, 4}},
+        FileCase{"utf16_surrogate_pair", utf16(u"\U0001F600x\n"), {"\xF0\x9F\x98\x80x"}},
+        FileCase{"utf16_unpaired_surrogates_replaced",
+                 utf16(u"a\xD800\nb\xDC00\nc\xD83D"
+                       u"d\n\xDE00\xD83D",
+                       true),
+                 {"a\xEF\xBF\xBD", "b\xEF\xBF\xBD",
+                  "c\xEF\xBF\xBD"
+                  "d",
+                  "\xEF\xBF\xBD\xEF\xBF\xBD"}},
+        FileCase{"utf16_odd_last_byte_replaced", utf16(u"Ha") + "x", {"Ha\xEF\xBF\xBD"}},
+        FileCase{"utf16_mark_only", utf16(u""), {}},
+        FileCase{"utf16_mark_and_half_a_character", utf16(u"") + "H", {"\xEF\xBF\xBD"}},
+        FileCase{"utf16_byte_26_ends_the_data", utf16(u"Haus\nMa\x1Aus\nLaus"), {"Haus", "Ma"}},
+        FileCase{"utf16_control_character_passed_over",
+                 utf16(std::u16string(u"a\tb\nc") + u'\0' + u"d\nok"),
+                 {"ok"}},
+        FileCase{"utf16_second_mark_kept", utf16(u"\uFEFFHaus"), {"\xEF\xBB\xBFHaus"}},
+        FileCase{"utf16_long_line_across_reads",
+                 utf16(std::u16string(40000, u'\u00E4') + u"\nHaus\n" +
+                       std::u16string(BufferBytes, u'-') + u"\U0001F600\nEi"),
+                 {"Haus", "Ei"}},
+        FileCase{"utf8_mark_in_utf16_order_is_no_utf16",
+                 "\xEF\xBB\xBF\xFF\xFEH\n",
+                 {"\xC3\xBF\xC3\xBEH"}},
         FileCase{"stray_second_bytes",
                  "\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\n",
                  {"\xC2\xA4\xC2\xA4\xC2\xA4\xC2\xA4\xC2\xA4\xC2\xA4\xC2\xA4\xC2\xA4"},
@@ -172,18 +232,39 @@ struct RandomText {
     std::vector<std::string> pieces;
     std::size_t common; // the first pieces, far more likely than the others
     std::size_t longest;
+    int utf16 = 0; // 1: saved as UTF-16 little-endian, 2: big-endian (the pieces are UTF-8)
 };
+
+// UTF-8 text as UTF-16 with its mark.
+std::string asUtf16(const std::string& text, bool bigEndian) {
+    const std::optional<std::u32string> decoded = reference::decodeUtf8(text);
+    EXPECT_TRUE(decoded) << "the pieces must be UTF-8";
+    std::u16string units;
+    for (char32_t c : decoded.value_or(U"")) {
+        if (c < 0x10000) {
+            units += static_cast<char16_t>(c);
+        } else {
+            units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
+    }
+    return utf16(units, bigEndian);
+}
 
 class RandomTextTest : public ::testing::TestWithParam<RandomText> {};
 
 // Against a plain reading of the rules and LetterCount, with every line end and lines
-// crossing the buffer: on lines of every kind of byte (so Windows-1252 lines too), on
-// text like a word list's, and on one with accents written decomposed.
+// crossing the buffer: on lines of every kind of byte but control characters (so
+// Windows-1252 lines too), on text like a word list's with now and then a tab or a DEL
+// (rare, as a line holding one is no word), on one with accents written decomposed, and
+// on text saved as UTF-16.
 TEST_P(RandomTextTest, TakesTheLinesTheRulesAccept) {
     const RandomText& text = GetParam();
     std::vector<std::string> lines;
-    const std::string bytes =
+    std::string bytes =
         randomLines(text.pieces, text.common, text.common > 0 ? 400 : 1, text.longest, lines);
+    if (text.utf16 != 0)
+        bytes = asUtf16(bytes, text.utf16 == 2);
     for (LengthFilter filter :
          {LengthFilter{0, 0}, LengthFilter{3, 0}, LengthFilter{0, 5}, LengthFilter{0, 12},
           LengthFilter{12, 0}, LengthFilter{5, 8}, LengthFilter{40, 60}, LengthFilter{70, 70}}) {
@@ -198,40 +279,37 @@ TEST_P(RandomTextTest, TakesTheLinesTheRulesAccept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RandomTextTest,
-    ::testing::Values(RandomText{"every_kind_of_byte",
-                                 {"a",
-                                  "Z",
-                                  "-",
-                                  " ",
-                                  "7",
-                                  "\t",
-                                  "@",
-                                  "[",
-                                  "`",
-                                  "{",
-                                  "\xC3\xA4",
-                                  "\xC3",
-                                  "\xA4",
-                                  "\xBF",
-                                  "\xE2\x80\x99",
-                                  "\xF0\x9F\x98\x80",
-                                  "\xEF\xBB\xBF",
-                                  "\xFF",
-                                  "\xCC\x81",
-                                  "\xCC\x88"},
-                                 0,
-                                 120},
-                      RandomText{"word_list_text",
-                                 {"a", "e", "n", "s", "t", "K", "\xC3\xA4", "\xC3\xA9", "\xC3\x9F",
-                                  "-", "\xE2\x80\x99", "\xF0\x9F\x98\x80", "\xA4", "\xC3"},
-                                 10,
-                                 90},
-                      RandomText{"decomposed_word_list_text",
-                                 {"a", "e", "o", "n", "c", "E", "\xCC\x81", "\xCC\x80", "\xCC\x88",
-                                  "\xCC\xA7", "\xCC\x82", "\xCC\x8A", "\xCC\x83", "\xC3\xA9", "-",
-                                  "\xCC\x84"},
-                                 12,
-                                 100}),
+    ::testing::Values(
+        RandomText{"every_kind_of_byte",
+                   {"a", "Z", "-", " ", "7", "@", "[", "`", "{", "\xC3\xA4", "\xC3", "\xA4", "\xBF",
+                    "\xE2\x80\x99", "\xF0\x9F\x98\x80", "\xEF\xBB\xBF", "\xFF", "\xCC\x81",
+                    "\xCC\x88"},
+                   0,
+                   120},
+        RandomText{"word_list_text",
+                   {"a", "e", "n", "s", "t", "K", "\xC3\xA4", "\xC3\xA9", "\xC3\x9F", "-",
+                    "\xE2\x80\x99", "\xF0\x9F\x98\x80", "\xA4", "\xC3", "\t", "\x7F"},
+                   10,
+                   90},
+        RandomText{"decomposed_word_list_text",
+                   {"a", "e", "o", "n", "c", "E", "\xCC\x81", "\xCC\x80", "\xCC\x88", "\xCC\xA7",
+                    "\xCC\x82", "\xCC\x8A", "\xCC\x83", "\xC3\xA9", "-", "\xCC\x84"},
+                   12,
+                   100},
+        // Lines from Notepad's "Unicode": characters of every length, pairs
+        // of surrogates, a few tabs; across the reads of the raw bytes.
+        RandomText{"utf16_little_endian_text",
+                   {"a", "e", "n", "s", "K", "\xC3\xA4", "\xE2\x80\x99", "\xF0\x9F\x98\x80",
+                    "\xCC\x88", "\t", "\xEF\xBF\xBF", "-"},
+                   8,
+                   90,
+                   1},
+        RandomText{"utf16_big_endian_text",
+                   {"a", "e", "n", "s", "K", "\xC3\xA4", "\xE2\x80\x99", "\xF0\x9F\x98\x80",
+                    "\xCC\x88", "\t", "\xEF\xBF\xBF", "-"},
+                   8,
+                   90,
+                   2}),
     RowName{});
 
 TEST(WordFile, StopsAtAThousandWords) {
@@ -241,6 +319,66 @@ TEST(WordFile, StopsAtAThousandWords) {
     Words words = readAll(bytes);
     ASSERT_EQ(words.size(), 1000u);
     EXPECT_EQ(words.back(), "w999");
+}
+
+// Once the table is full no later line can be drawn: the rest of the file stays unread.
+TEST(WordFile, StopsReadingOnceTheTableIsFull) {
+    ScratchDir dir;
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i)
+        bytes += "w" + std::to_string(i) + "\n";
+    ASSERT_TRUE(badfiles::writeSparse("L_n.txt", bytes, LargestFile, "\nHaus\n"));
+    ByteFile file = openWordFile("L_n.txt", {});
+    WordTable table;
+    std::uint16_t count = 0;
+    ReadWordFile(file, table, count, {});
+    ASSERT_EQ(count, 1000);
+    EXPECT_EQ(table[1000], "w999");
+    // What the reader left: all but the first buffer or so.
+    std::uintmax_t left = 0;
+    std::vector<char> buffer(1 << 20);
+    for (std::size_t n; (n = file.read(buffer.data(), buffer.size())) > 0;)
+        left += n;
+    EXPECT_GT(left, LargestFile - 2 * BufferBytes);
+
+    // A table already full opens the file and reads none of it.
+    ByteFile again = openWordFile("L_n.txt", {});
+    ReadWordFile(again, table, count, {});
+    EXPECT_EQ(count, 1000);
+    EXPECT_EQ(again.read(buffer.data(), 8), 8u);
+}
+
+// The largest word file is read; one byte more is refused before any of it is, with its
+// size rounded up so that it never reads as within the bound.
+TEST(WordFile, RefusesAFileOverTheBound) {
+    ScratchDir dir;
+    ASSERT_TRUE(badfiles::writeSparse("L_n.txt", "Haus\n", LargestFile, "\nMaus\n"));
+    {
+        ByteFile file = openWordFile("L_n.txt", {});
+        WordTable table;
+        std::uint16_t count = 0;
+        ReadWordFile(file, table, count, {});
+        ASSERT_EQ(count, 2);
+        EXPECT_EQ(table[2], "Maus");
+    }
+    // The size to the nearest tenth, but up where that would read as within the bound.
+    const std::pair<std::uintmax_t, const char*> sizes[] = {
+        {LargestFile + 1, "64.1 MB"},
+        {LargestFile + (LargestFile >> 6), "65.0 MB"},
+        {(std::uintmax_t{5} << 29) - 1, "2.5 GB"},
+        {std::uintmax_t{8} << 30, "8.0 GB"},
+        {(std::uintmax_t{1} << 40) + 6, "1.0 TB"},
+    };
+    for (const auto& [size, shown] : sizes) {
+        ASSERT_TRUE(resizeSparse("L_n.txt", size));
+        try {
+            openWordFile("L_n.txt", {});
+            ADD_FAILURE() << "no error at " << size << " bytes";
+        } catch (const GameError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("L_n.txt is too large for a word file (") +
+                                                 shown + "; at most 64 MB)");
+        }
+    }
 }
 
 struct ErrorCase {
