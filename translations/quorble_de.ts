@@ -219,7 +219,7 @@ Hilfe &gt; Über
     </message>
     <message>
         <source>&quot;%1&quot; is not a word length: it must be from 0 to 99</source>
-        <translation>„%1“ ist keine Wortlänge: Sie muss von 0 bis 99 gehen</translation>
+        <translation>„%1“ ist keine Wortlänge: Erlaubt sind 0 bis 99</translation>
     </message>
     <message>
         <source>Quorble &quot;Guess the word&quot;</source>

@@ -219,7 +219,7 @@ Hëllef &gt; Iwwer
     </message>
     <message>
         <source>&quot;%1&quot; is not a word length: it must be from 0 to 99</source>
-        <translation>„%1“ ass keng Längt fir e Wuert: Si muss vun 0 bis 99 goen</translation>
+        <translation>„%1“ ass keng Längt fir e Wuert: Erlaabt sinn 0 bis 99</translation>
     </message>
     <message>
         <source>Quorble &quot;Guess the word&quot;</source>
