@@ -77,6 +77,7 @@ private slots:
     void helpWindowKeepsItsLayout();
     void aboutPopupHoldsItsText();
     void qtsOwnTextsFollowTheLanguage();
+    void errorDialogSpeaksTheLanguage();
 
 private:
     // Fails naming every pair of the window's controls whose rectangles overlap and every
@@ -290,6 +291,28 @@ void LanguageTest::qtsOwnTextsFollowTheLanguage() {
         QCOMPARE(undo, QStringLiteral("&Annuler"));
     else // Qt has no Luxembourgish: its German stands in, which every child there reads
         QCOMPARE(undo, QStringLiteral("&Rückgängig"));
+}
+
+void LanguageTest::errorDialogSpeaksTheLanguage() {
+    ScratchDir dir; // no word file in it
+    auto app = startGame();
+    TQuorbleForm& f = app->form();
+    f.WordFolders = {dir.path().string()};
+    ErrorAnswers answers(translated("Continue"));
+    click(widget<QPushButton>(*app, f.ButtonStart));
+    QCOMPARE(answers.shown().size(), std::size_t(1));
+    const ErrorAnswers::Shown& shown = answers.shown()[0];
+    QCOMPARE(shown.text, translated("File not found"));
+    QCOMPARE(shown.buttons, (QStringList{translated("Continue"), translated("End the program")}));
+    // The folders searched, each on its line below the translated heading, as they are.
+    const QString heading = translated(
+        quorble::Text{"The word file %1 is in none of these folders:", {quorble::name("L_n.txt")}});
+    QVERIFY2(shown.detail.startsWith(heading + QLatin1Char('\n')), qPrintable(shown.detail));
+    QVERIFY(shown.detail.endsWith(QLatin1Char('\n') + QString::fromStdString(dir.path().string())));
+    if (language() != QLatin1String("en"))
+        QVERIFY(!shown.detail.contains(QStringLiteral("none of these folders")));
+    // Continue has taken the player back to the game, which still reads its English.
+    QCOMPARE(f.ButtonStart.Caption.get(), std::string("Start"));
 }
 
 QTEST_MAIN(LanguageTest)
