@@ -22,9 +22,16 @@ TRANSLATOR_HINT = "run `cmake --build <build dir> --target update_translations`,
 
 
 def messages(path):
-    """(source, translation element) for every message of the file."""
+    """((context, source), translation element) for every message of the file."""
     root = ET.parse(path).getroot()
-    return [(m.findtext("source"), m.find("translation")) for m in root.iter("message")]
+    return [((c.findtext("name"), m.findtext("source")), m.find("translation"))
+            for c in root.iter("context") for m in c.iter("message")]
+
+
+def forms(translation):
+    """The translated text, or each of its plural forms."""
+    plural = translation.findall("numerusform")
+    return [f.text or "" for f in plural] if plural else [translation.text or ""]
 
 
 def current_sources(lupdate, source_dirs):
@@ -37,7 +44,7 @@ def current_sources(lupdate, source_dirs):
             capture_output=True, text=True)
         if proc.returncode != 0 or not ts.exists():
             sys.exit(f"lupdate failed: {proc.stderr.strip()}")
-        return {source for source, _ in messages(ts)}
+        return {key for key, _ in messages(ts)}
 
 
 def placeholders(text):
@@ -99,26 +106,28 @@ def main(argv):
         name = Path(ts).name
         seen = set()
         done = 0
-        for source, translation in messages(ts):
-            seen.add(source)
+        for key, translation in messages(ts):
+            seen.add(key)
+            source = key[1]
             kind = translation.get("type", "")
-            text = translation.text or ""
+            texts = forms(translation)
             short = source if len(source) < 60 else source[:57] + "..."
-            if source not in wanted or kind in ("vanished", "obsolete"):
+            if key not in wanted or kind in ("vanished", "obsolete"):
                 faults.append(f"{name}: {short!r} is no longer shown by the program")
                 continue
-            if kind == "unfinished" or not text.strip():
+            if kind == "unfinished" or not all(t.strip() for t in texts):
                 faults.append(f"{name}: {short!r} is not translated (or marked unfinished)")
                 continue
             done += 1
-            if placeholders(source) != placeholders(text):
-                faults.append(f"{name}: {short!r} has placeholders {placeholders(source)}, "
-                              f"the translation {placeholders(text)}")
-            if "\n=" in source or source.startswith("="):
-                faults += [f"{name}: help text, {f}" for f in underline_faults(source, text)]
+            for text in texts:
+                if placeholders(source) != placeholders(text):
+                    faults.append(f"{name}: {short!r} has placeholders {placeholders(source)}, "
+                                  f"the translation {placeholders(text)}")
+                if "\n=" in source or source.startswith("="):
+                    faults += [f"{name}: help text, {f}" for f in underline_faults(source, text)]
         language = ET.parse(ts).getroot().get("language", "").split("_")[0]
         shares[language] = 100 * done // len(wanted)
-        for source in sorted(wanted - seen):
+        for _, source in sorted(wanted - seen):
             short = source if len(source) < 60 else source[:57] + "..."
             faults.append(f"{name}: {short!r} is missing ({TRANSLATOR_HINT})")
     if metainfo:

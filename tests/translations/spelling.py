@@ -53,7 +53,9 @@ def main(argv):
             skip(f"no dictionary {dictionary}.dic")
         words = set()
         for m in root.iter("message"):
-            text = m.findtext("translation") or ""
+            translation = m.find("translation")
+            plural = translation.findall("numerusform")
+            text = " ".join(f.text or "" for f in plural) if plural else translation.text or ""
             # Placeholders and the menu paths' separators are not words.
             words.update(WORD.findall(re.sub(r"%[1-9]", " ", text)))
         proc = subprocess.run(["hunspell", "-i", "utf-8", "-d", dictionary, "-l"],
