@@ -12,6 +12,19 @@
 #include <QWidget>
 
 #include <optional>
+#include <utility>
+
+#ifdef QUORBLE_XCB_KEYS
+#include <QGuiApplication>
+
+// The C header names a field `explicit`.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
+
+#include <cstdlib>
+#include <memory>
+#endif
 
 namespace quorble::ui {
 
@@ -50,15 +63,56 @@ std::optional<Key> actionKey(const QKeyEvent& key) {
     }
 }
 
+// Space or Enter with whatever modifiers: the key that comes up.
+std::optional<Key> releasedKey(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Space:
+        return Key::Space;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Key::Enter;
+    default:
+        return std::nullopt;
+    }
+}
+
 bool isTab(const QKeyEvent& key) {
     return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
            !(key.modifiers() & (Qt::AltModifier | Qt::MetaModifier | Qt::ControlModifier));
 }
 
+// X sends each repeat of a held key as a release and a press. Qt tells that release from
+// the real one only by the press already waiting behind it, which on a loaded machine has
+// often not arrived yet: the repeat then passes for the real release. Asked to, the server
+// sends the repeats as presses alone, so every release is a real one.
+void repeatsAsPressesOnly() {
+#ifdef QUORBLE_XCB_KEYS
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    std::unique_ptr<xcb_xkb_use_extension_reply_t, decltype(&std::free)> xkb(
+        xcb_xkb_use_extension_reply(connection, xcb_xkb_use_extension(connection, 1, 0), nullptr),
+        &std::free);
+    if (!xkb || !xkb->supported)
+        return;
+    const uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+    std::free(xcb_xkb_per_client_flags_reply(
+        connection,
+        xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0),
+        nullptr));
+#endif
+}
+
 } // namespace
+
+bool& Keyboard::held(Key key) {
+    return key == Key::Space ? spaceHeld_ : enterHeld_;
+}
 
 Keyboard::Keyboard(QWidget& window, Form& form, GameGuard& guard)
     : QObject(&window), window_(window), form_(form), guard_(guard) {
+    repeatsAsPressesOnly();
     qApp->installEventFilter(this);
 }
 
@@ -72,8 +126,19 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
         return isTarget(watched) && keyPressed(watched, *static_cast<QKeyEvent*>(event));
-    case QEvent::KeyRelease:
-        return isTarget(watched) && keyReleased(watched, *static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: {
+        auto& key = *static_cast<QKeyEvent*>(event);
+        // A key that came up in another window, a dialog say, is no longer held here.
+        if (const std::optional<Key> up = releasedKey(key); up && !key.isAutoRepeat())
+            held(*up) = false;
+        return isTarget(watched) && keyReleased(watched, key);
+    }
+    case QEvent::ApplicationStateChange:
+        // Another program has the keyboard now: the release goes there.
+        if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() !=
+            Qt::ApplicationActive)
+            spaceHeld_ = enterHeld_ = false;
+        return false;
     case QEvent::InputMethod:
         return previewInputMethod(watched, event);
     default:
@@ -109,7 +174,8 @@ bool Keyboard::keyPressed(QObject* watched, QKeyEvent& key) {
         return true;
     }
     const std::optional<Key> action = actionKey(key);
-    if (action && !key.isAutoRepeat())
+    // X gives the repeats of a held key as presses not marked as repeats (see above).
+    if (action && !key.isAutoRepeat() && !std::exchange(held(*action), true))
         guard_.run([this, action] { form_.keyDown(*action); });
     const bool eaten = previewKey(watched, key);
     // A button acts on the release, as the model says; Qt's own handling would act twice.

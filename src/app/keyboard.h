@@ -7,7 +7,8 @@ class QWidget;
 
 namespace quorble {
 class Form;
-}
+enum class Key;
+} // namespace quorble
 
 namespace quorble::ui {
 
@@ -18,8 +19,9 @@ class GameGuard;
 // game leaves decides what the widget gets: the same character, another one (sent in place
 // of the original) or nothing. Tab and Shift+Tab go to Form::tab, and Space and Enter going
 // down and up to Form::keyDown and Form::keyUp, which decide what they do; Qt's buttons and
-// focus chain never see them. Installed on the application, because only there is every
-// key seen first.
+// focus chain never see them. A held key's repeats only type: the model sees its first press
+// and its real release, never a repeat's. Installed on the application, because only there
+// is every key seen first.
 class Keyboard : public QObject {
     Q_OBJECT
 public:
@@ -37,11 +39,15 @@ private:
     bool previewInputMethod(QObject* watched, QEvent* event);
     // The game's verdict on one typed character; false when the game failed on it.
     bool preview(const QString& typed, QString& received);
+    bool& held(Key key);
 
     QWidget& window_;
     Form& form_;
     GameGuard& guard_;
     bool resending_ = false;
+    // Down since its press in this window, until it comes up anywhere in the program.
+    bool spaceHeld_ = false;
+    bool enterHeld_ = false;
 };
 
 } // namespace quorble::ui

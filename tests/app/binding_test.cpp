@@ -226,6 +226,32 @@ private slots:
         COMPARE_CALLS(seen, {"ô"});
     }
 
+    // A key that went down here and came up in another program is no longer held when the
+    // player comes back: its next press is a press, not a repeat.
+    void aKeyReleasedInAnotherProgramIsNotHeld() {
+        auto app = startGame();
+        TQuorbleForm& f = app->form();
+        f.ButtonSolve.Enabled = true;
+        f.ButtonSolve.OnClick = nullptr;
+        Calls recorded;
+        recordHandlers(f, recorded);
+        auto* solve = widget<QPushButton>(*app, f.ButtonSolve);
+        click(solve);
+        recorded.take();
+        QTest::sendKeyEvent(QTest::Press, solve, Qt::Key_Space, " ", Qt::NoModifier);
+        // The keyboard goes to another program, which gets the release, and comes back.
+        QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+        QCoreApplication::sendEvent(qApp, &inactive);
+        QApplicationStateChangeEvent active(Qt::ApplicationActive);
+        QCoreApplication::sendEvent(qApp, &active);
+        key(Qt::Key_Tab, "\t"); // the focus goes round the buttons and comes back
+        key(Qt::Key_Tab, "\t");
+        QCOMPARE(QApplication::focusWidget(), solve);
+        QVERIFY(recorded.take().empty());
+        key(Qt::Key_Space, " ");
+        COMPARE_CALLS(recorded.take(), {"ButtonSolveClick"});
+    }
+
     // Focus that Qt gives back after a dialog or another window is no move in the model.
     void windowActivationFollowsQt() {
         auto app = startGame();

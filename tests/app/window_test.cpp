@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,9 +17,49 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
 
 using namespace testing_app;
 using quorble::TQuorbleForm;
+
+namespace {
+
+// Counts the message boxes shown while it lives, even one that closes before the event loop
+// gets round to it.
+class BoxesShown : public QObject {
+public:
+    BoxesShown() { qApp->installEventFilter(this); }
+    ~BoxesShown() override { qApp->removeEventFilter(this); }
+    int count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched))
+            ++count_;
+        return false;
+    }
+
+private:
+    int count_ = 0;
+};
+
+// Pixels drawn in about `colour` (text is smoothed at its edges).
+int pixelsIn(const QImage& image, const QColor& colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) < 40 &&
+                std::abs(c.green() - colour.green()) < 40 &&
+                std::abs(c.blue() - colour.blue()) < 40)
+                ++n;
+        }
+    return n;
+}
+
+} // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -177,6 +218,30 @@ private slots:
         QCOMPARE(p.color(QPalette::Inactive, QPalette::Text), text);
     }
 
+    // Disabled, a field is greyed like any other, whatever colour the game gave its text.
+    void disabledFieldIsGreyed_data() {
+        QTest::addColumn<int>("ink");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("red") << int(quorble::clRed) << QColor(255, 0, 0);
+        QTest::newRow("fuchsia") << int(quorble::clFuchsia) << QColor(255, 0, 255);
+    }
+    void disabledFieldIsGreyed() {
+        QFETCH(int, ink);
+        QFETCH(QColor, colour);
+        auto app = startGame();
+        TQuorbleForm& f = app->form();
+        f.WordToGuess.Text = "No words found!";
+        f.WordToGuess.Font.Color = static_cast<quorble::TColor>(ink);
+        auto* field = widget<QLineEdit>(*app, f.WordToGuess);
+        QVERIFY(pixelsIn(field->grab().toImage(), colour) > 0);
+        f.WordToGuess.Enabled = false;
+        const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+        const QImage disabled = field->grab().toImage();
+        QCOMPARE(pixelsIn(disabled, colour), 0);
+        QVERIFY(pixelsIn(disabled, grey) > 0);
+        QCOMPARE(field->palette().color(QPalette::Disabled, QPalette::Text), grey);
+    }
+
     void fieldSettings() {
         auto app = startGame();
         TQuorbleForm& f = app->form();
@@ -306,6 +371,41 @@ private slots:
         QVERIFY(!after);
         QCOMPARE(answers.shown().size(), std::size_t(1));
         QCOMPARE(answers.shown()[0].text, QStringLiteral("inner"));
+    }
+
+    // Of two failures nested in one call into Qt, the first is reported, and it ends the
+    // outer call there.
+    void firstOfNestedFailuresIsReported() {
+        auto app = startGame();
+        ErrorAnswers answers;
+        bool after = false;
+        app->guard().run([&] {
+            app->guard().callQt([&] {
+                app->guard().run([] { throw quorble::GameError("first"); });
+                app->guard().run([] { throw quorble::GameError("second"); });
+            });
+            after = true;
+        });
+        QVERIFY(!after);
+        QCOMPARE(answers.shown().size(), std::size_t(1));
+        QCOMPARE(answers.shown()[0].text, QStringLiteral("first"));
+    }
+
+    // Once the player has chosen End the program, no dialog comes up any more, not even for
+    // a failure in the same pass of the event loop, before the loop has ended.
+    void noDialogAfterEndTheProgram() {
+        auto app = startGame();
+        ErrorAnswers answers(QStringLiteral("End the program"));
+        BoxesShown boxes;
+        QTimer::singleShot(0, &app->mainWindow(), [&app] {
+            app->guard().run([] { throw quorble::GameError("failed"); });
+            app->guard().run([] { throw quorble::GameError("too late"); });
+        });
+        QTimer::singleShot(10000, this, [] { QCoreApplication::exit(99); }); // the dialog hung
+        QCOMPARE(app->exec(), 0);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(answers.shown().size(), std::size_t(1));
+        QCOMPARE(answers.shown()[0].text, QStringLiteral("failed"));
     }
 
     void endTheProgramBeforeTheLoopEndsAtOnce() {

@@ -128,6 +128,30 @@ TEST_F(WindowModelTest, PropertyChangesTellTheFrontEndButFireNoEvent) {
     EXPECT_TRUE(log.empty());
 }
 
+// A listener may unhook itself while it is being called, alone or among others: its call
+// runs to the end with everything it holds, and it is not called again.
+TEST_F(WindowModelTest, AListenerMayUnhookItselfWhileCalled) {
+    for (int others : {0, 1}) {
+        SCOPED_TRACE(others ? "among others" : "alone");
+        std::vector<Hook> before;
+        for (int i = 0; i < others; ++i)
+            before.push_back(form.Attempts.Changed.add([] {}));
+        auto held = std::make_shared<int>(0); // the listener's own: it goes with the listener
+        std::optional<Hook> self;
+        std::vector<bool> heldAfterUnhooking;
+        self = form.Attempts.Changed.add([held, &self, &heldAfterUnhooking] {
+            const std::weak_ptr<int> mine = held; // the listener itself is not touched after
+            std::vector<bool>& out = heldAfterUnhooking;
+            self.reset();
+            out.push_back(!mine.expired());
+        });
+        held.reset();
+        form.Attempts.Text = "1";
+        form.Attempts.Text = "2";
+        EXPECT_EQ(heldAfterUnhooking, std::vector<bool>{true});
+    }
+}
+
 TEST_F(WindowModelTest, EveryListenerHearsAChangeUntilItsHookGoes) {
     std::vector<std::string> heard;
     std::optional<Hook> first = form.WordToGuess.Changed.add([&] { heard.push_back("first"); });

@@ -1,5 +1,6 @@
 #include "inputrules.h"
 
+#include "errors.h"
 #include "helpform.h"
 
 #include <stdexcept>
@@ -13,6 +14,9 @@ Step down(Key key) {
 }
 Step up(Key key) {
     return {Step::KeyUp, key, {}, Answer::None};
+}
+Step repeat(Key key) {
+    return {Step::Repeat, key, {}, Answer::None};
 }
 Step press(Key key) {
     return {Step::Press, key, {}, Answer::None};
@@ -279,6 +283,37 @@ std::vector<Case> table() {
           down(Key::Enter), press(Key::Tab), up(Key::Enter)},
          {},
          "ButtonSolve"},
+        // The press is forgotten when the focus leaves, even if it comes back before the
+        // release.
+        {"push_button",
+         "a_release_after_the_focus_went_and_came_back_does_nothing",
+         solveFocused,
+         {down(Key::Space), down(Key::Enter), press(Key::Tab), press(Key::Tab), up(Key::Space),
+          up(Key::Enter)},
+         {},
+         "ButtonSolve"},
+        // The repeats of a held key only type; the release clicks once.
+        {"push_button",
+         "a_held_key_clicks_once_on_its_release",
+         solveFocused,
+         {down(Key::Space), repeat(Key::Space), repeat(Key::Space), up(Key::Space),
+          down(Key::Enter), repeat(Key::Enter), up(Key::Enter)},
+         {"key: ", "key: ", "key: ", "ButtonSolveClick", "key:\r", "key:\r", "ButtonSolveClick"},
+         "ButtonSolve",
+         {},
+         true},
+        // Held in a field while a click moves the focus: its repeats reach the button, which
+        // never saw the key go down.
+        {"push_button",
+         "a_key_held_from_a_field_onto_a_button_clicks_nothing",
+         [](TQuorbleForm& f) {
+             solveFocused(f);
+             f.WordLengthMin.SetFocus();
+         },
+         {down(Key::Enter), click("ButtonSolve"), repeat(Key::Enter), repeat(Key::Enter),
+          up(Key::Enter)},
+         {"WordLengthMinEditingDone", "ButtonSolveClick"},
+         "ButtonSolve"},
         {"push_button",
          "enter_on_a_box_or_a_field_clicks_no_button",
          [](TQuorbleForm& f) {
@@ -374,6 +409,17 @@ std::vector<Case> table() {
          {"GameNewClick", "SettingsFirstClick"},
          "ButtonStart",
          {{"GameNew.Checked", "false"}, {"SettingsFirst.Checked", "true"}}},
+        // Qt flips a checkable item's mark by itself; the mark stays the game's, also while
+        // the dialog of a failed command is open.
+        {"menu",
+         "a_failed_command_leaves_the_mark_as_it_was",
+         [](TQuorbleForm& f) {
+             f.SettingsFirst.OnClick = [] { throw GameError("Settings failed"); };
+         },
+         {answered(menu("SettingsFirst"), Answer::Enter)},
+         {"SettingsFirstClick", "error: Settings failed"},
+         "ButtonStart",
+         {{"SettingsFirst.Checked", "false"}}},
         {"menu",
          "hiding_the_letters_leaves_their_label",
          nullptr,
@@ -430,6 +476,9 @@ void run(Driver& d, const Step& step) {
         break;
     case Step::KeyUp:
         d.keyUp(step.key);
+        break;
+    case Step::Repeat:
+        d.keyRepeat(step.key);
         break;
     case Step::Press:
         d.keyDown(step.key);

@@ -20,14 +20,16 @@ using quorble::Key;
 enum class Answer { None, Enter, Escape, Space, EndProgram };
 
 struct Step {
-    enum Kind { KeyDown, KeyUp, Press, Type, MouseDown, MouseUp, Click, Menu } kind;
-    Key key = Key::Space; // KeyDown, KeyUp, Press
+    enum Kind { KeyDown, KeyUp, Repeat, Press, Type, MouseDown, MouseUp, Click, Menu } kind;
+    Key key = Key::Space; // KeyDown, KeyUp, Repeat, Press
     std::string text; // Type: one character; MouseDown, MouseUp, Click: a control; Menu: an item
     Answer answer = Answer::None; // the error dialog this input opens, and how it is left
 };
 
 Step down(Key key);
 Step up(Key key);
+// A held key repeating: its character typed again, with no release in between.
+Step repeat(Key key);
 Step press(Key key); // down and up
 Step type(std::string character);
 Step mouseDown(std::string control);
@@ -79,6 +81,7 @@ public:
     virtual quorble::TQuorbleForm& form() = 0;
     virtual void keyDown(Key key) = 0;
     virtual void keyUp(Key key) = 0;
+    virtual void keyRepeat(Key key) = 0;
     virtual void type(const std::string& character) = 0;
     virtual void mouseDown(quorble::Control& control) = 0;
     virtual void mouseUp(quorble::Control& control) = 0;

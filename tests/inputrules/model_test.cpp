@@ -33,6 +33,9 @@ public:
     void keyUp(Key key) override {
         shown([&] { keyboardOwner(form_).keyUp(key); });
     }
+    void keyRepeat(Key key) override {
+        shown([&] { typeChar(keyboardOwner(form_), charOf(key)); });
+    }
     void type(const std::string& character) override {
         shown([&] { typeChar(keyboardOwner(form_), character); });
     }

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+
 using namespace inputrules;
 using namespace testing_app;
 
@@ -68,6 +70,9 @@ public:
         send(QTest::Release, keyboard(), qtKey(key));
         helpGone();
     }
+    // A press with no release before it and not marked as a repeat, as X delivers the
+    // repeats of a held key to the program.
+    void keyRepeat(Key key) override { send(QTest::Press, keyboard(), qtKey(key)); }
     void type(const std::string& character) override {
         const QString c = QString::fromStdString(character);
         const auto code = static_cast<Qt::Key>(c.toUpper().front().unicode());
@@ -142,6 +147,19 @@ public:
     }
 
     std::vector<std::string> shownDifferently() override {
+        std::vector<std::string> wrong = std::exchange(duringDialog_, {});
+        for (const std::string& w : widgetsDiffer())
+            wrong.push_back(w);
+        const quorble::Control* focused = keyboardOwner(form()).focused();
+        if (!app_->ending() &&
+            QApplication::focusWidget() != (focused ? widget(*focused) : nullptr))
+            wrong.push_back("the window's focus is elsewhere than the model's");
+        return wrong;
+    }
+
+private:
+    // Where the widgets, the help window and the menu marks differ from the model.
+    std::vector<std::string> widgetsDiffer() {
         std::vector<std::string> wrong;
         auto differs = [&wrong](const std::string& control, const char* what) {
             wrong.push_back(control + ": the window shows another " + what);
@@ -164,10 +182,6 @@ public:
         }
         if (app_->helpWindow().isVisible() != app_->helpForm().Visible.get())
             differs("HelpForm", "visibility");
-        const quorble::Control* focused = keyboardOwner(form()).focused();
-        if (!app_->ending() &&
-            QApplication::focusWidget() != (focused ? widget(*focused) : nullptr))
-            wrong.push_back("the window's focus is elsewhere than the model's");
         std::function<void(const std::vector<quorble::MenuItem*>&)> menus =
             [&](const std::vector<quorble::MenuItem*>& items) {
                 for (quorble::MenuItem* item : items) {
@@ -182,7 +196,6 @@ public:
         return wrong;
     }
 
-private:
     QWidget* widget(const quorble::Control& control) const {
         if (QWidget* w = app_->mainWindow().widgetFor(control))
             return w;
@@ -223,6 +236,9 @@ private:
             return;
         answered_ = box;
         log.push_back("error: " + box->text().toStdString());
+        // The window behind the dialog shows the model too, menu marks included.
+        for (const std::string& w : widgetsDiffer())
+            duringDialog_.push_back("while the error dialog is open, " + w);
         if (++dialogs_ > 3) { // a dialog that keeps coming back: leave it with the mouse
             QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
             return;
@@ -261,6 +277,7 @@ private:
     Answer answer_ = Answer::None;
     QPointer<QMessageBox> answered_;
     std::optional<QtKey> pendingRelease_;
+    std::vector<std::string> duringDialog_;
     int dialogs_ = 0;
     bool endInLoop_ = false;
     int exitCode_ = -1;
