@@ -73,11 +73,23 @@ AboutPopup::AboutPopup(PopupNotifier& model, GameGuard& guard, QWidget* parent)
 
 AboutPopup::~AboutPopup() = default;
 
+QPoint AboutPopup::place() const {
+    // Where the platform places the windows itself (Wayland), a program knows nothing of
+    // the screen's corners, and a popup goes where it is asked relative to its window
+    // only: the screen's top-left corner would be the main window's, over its menu bar and
+    // the options. There it sits over the main window's bottom right corner instead,
+    // inside the window, so on the screen wherever the window is.
+    if (QWidget* window = parentWidget();
+        window && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return window->mapToGlobal(QPoint(window->width() - Width, window->height() - Height));
+    // The top-left corner of the screen, whatever the main window's place.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().topLeft() : QPoint(0, 0);
+}
+
 void AboutPopup::showModelVisibility() {
     if (model_.Visible) {
-        // The top-left corner of the screen, whatever the main window's place.
-        QScreen* screen = QGuiApplication::primaryScreen();
-        move(screen ? screen->geometry().topLeft() : QPoint(0, 0));
+        move(place());
         show();
     } else {
         hide();

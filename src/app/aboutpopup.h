@@ -16,8 +16,9 @@ namespace quorble::ui {
 class GameGuard;
 
 // The About popup on screen, the view of the core's PopupNotifier: a small frameless
-// window at the screen's top-left corner that stays on top and never takes the focus, so
-// that typed letters still reach the game while it is shown. It stays until closed.
+// window at the screen's top-left corner (under Wayland, over the main window's bottom
+// right corner) that stays on top and never takes the focus, so that typed letters still
+// reach the game while it is shown. It stays until closed.
 class AboutPopup : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +34,8 @@ public:
 
 private:
     void showModelVisibility();
+    // Where the popup goes on the screen when shown.
+    QPoint place() const;
 
     PopupNotifier& model_;
     Hook changed_; // unhooks itself with the popup

@@ -131,9 +131,13 @@ void MainWindow::showMenu(const MenuItem& item) {
 }
 
 void MainWindow::showFocused() {
+    // All of the control, not only a field's cursor as ensureWidgetVisible would.
     if (const Control* control = form_.focused())
-        if (QWidget* widget = widgetFor(*control))
-            scroller_->ensureWidgetVisible(widget, 0, 0);
+        if (QWidget* widget = widgetFor(*control)) {
+            const QRect at(widget->mapTo(scroller_->widget(), QPoint()), widget->size());
+            scroller_->ensureVisible(at.center().x(), at.center().y(), at.width() / 2 + 1,
+                                     at.height() / 2 + 1);
+        }
 }
 
 // ---------------------------------------------------------------- player to model

@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace quorble::ui {
@@ -46,7 +47,12 @@ void fitToScreen(QWidget& window, QPoint designedAt, QSize client, int scrollBar
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    const QMargins frame = frameMarginsOf(window);
+    QMargins frame = frameMarginsOf(window);
+    // At a fractional scale the frame comes in whole device-independent pixels, up to one
+    // short of the real one: a pixel more keeps its far edges on the screen.
+    const qreal ratio = screen->devicePixelRatio();
+    if (ratio != std::floor(ratio))
+        frame += QMargins(0, 0, 1, 1);
     const QRect designed(designedAt, client.grownBy(frame));
     QRect fitted = fitFrame(designed, available);
     QSize grown = client;

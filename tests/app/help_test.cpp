@@ -153,7 +153,7 @@ void HelpTest::shrunkWindowKeepsItsControlsInside_data() {
     QTest::newRow("lower") << QSize(1017, 400) << QRect(10, 10, 998, 326)
                            << QRect(933, 360, 75, 25);
     QTest::newRow("both, as at scale 2 on 1366x768")
-        << QSize(679, 362) << QRect(10, 10, 660, 288) << QRect(595, 322, 75, 25);
+        << QSize(681, 371) << QRect(10, 10, 662, 297) << QRect(597, 331, 75, 25);
     QTest::newRow("wider but lower")
         << QSize(1300, 500) << QRect(10, 10, 998, 426) << QRect(933, 460, 75, 25);
 }

@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -134,6 +136,33 @@ private slots:
         QCOMPARE(w.centralWidget()->size(), QSize(451, 506));
         QCOMPARE(w.centralWidget()->y(), w.menuBar()->height());
         QCOMPARE(w.pos(), QPoint(299, 131));
+    }
+
+    // Made smaller than designed (as on a screen smaller than the window), the client area
+    // keeps its size and scrolls; the control with the focus is brought into view.
+    void smallWindowScrollsToTheFocus() {
+        auto app = startGame();
+        TQuorbleForm& f = app->form();
+        quorble::ui::MainWindow& w = app->mainWindow();
+        auto* scroller = qobject_cast<QScrollArea*>(w.centralWidget());
+        QVERIFY(scroller);
+        w.resize(420, 250);
+        QVERIFY(QTest::qWaitFor([scroller] {
+            return scroller->verticalScrollBar()->isVisible() &&
+                   scroller->horizontalScrollBar()->isVisible();
+        }));
+        QCOMPARE(scroller->widget()->size(), QSize(451, 506));
+        const auto inView = [&](const quorble::Control& control) {
+            QWidget* c = w.widgetFor(control);
+            const QRect at(c->mapTo(scroller->viewport(), QPoint()), c->size());
+            return scroller->viewport()->rect().contains(at);
+        };
+        for (quorble::Control* control : std::initializer_list<quorble::Control*>{
+                 &f.Language1, &f.WordLengthMax, &f.Letters, &f.WordClass3, &f.ButtonStart}) {
+            control->SetFocus();
+            QVERIFY2(inView(*control), control->Name.c_str());
+        }
+        QVERIFY(!inView(f.Language1)); // the view has moved: it is a view, not all of it
     }
 
     void controlGeometry_data() {
