@@ -465,5 +465,89 @@ Hilfe &gt; Über
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenOutcome</name>
+    <message>
+        <source>no letters hidden</source>
+        <translation>kein Buchstabe versteckt</translation>
+    </message>
+    <message>
+        <source>1 letter hidden</source>
+        <translation>1 Buchstabe versteckt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters hidden</source>
+        <translation>
+            <numerusform>%n Buchstabe versteckt</numerusform>
+            <numerusform>%n Buchstaben versteckt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Strg+%1</translation>
+    </message>
+    <message>
+        <source>Word to guess, 1 letter, hidden</source>
+        <translation>Gesuchtes Wort, 1 Buchstabe, versteckt</translation>
+    </message>
+    <message>
+        <source>Word to guess, 1 letter, shown</source>
+        <translation>Gesuchtes Wort, 1 Buchstabe, sichtbar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Word to guess, %n letters, all hidden</source>
+        <translation>
+            <numerusform>Gesuchtes Wort, %n Buchstabe, versteckt</numerusform>
+            <numerusform>Gesuchtes Wort, %n Buchstaben, alle versteckt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Word to guess, %n letters, %1</source>
+        <translation>
+            <numerusform>Gesuchtes Wort, %n Buchstabe, %1</numerusform>
+            <numerusform>Gesuchtes Wort, %n Buchstaben, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is in the word, %2</source>
+        <translation>%1 ist im Wort, %2</translation>
+    </message>
+    <message>
+        <source>%1 is not in the word, %2</source>
+        <translation>%1 ist nicht im Wort, %2</translation>
+    </message>
+    <message>
+        <source>%1 was tried before, %2</source>
+        <translation>%1 hast du schon probiert, %2</translation>
+    </message>
+    <message>
+        <source>Right, the word is %1</source>
+        <translation>Richtig, das Wort ist %1</translation>
+    </message>
+    <message>
+        <source>Wrong, %1</source>
+        <translation>Falsch, %1</translation>
+    </message>
 </context>
 </TS>

@@ -469,5 +469,89 @@ Aide &gt; À propos
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texte d&apos;aide</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenOutcome</name>
+    <message>
+        <source>no letters hidden</source>
+        <translation>aucune lettre cachée</translation>
+    </message>
+    <message>
+        <source>1 letter hidden</source>
+        <translation>1 lettre cachée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters hidden</source>
+        <translation>
+            <numerusform>%n lettre cachée</numerusform>
+            <numerusform>%n lettres cachées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Word to guess, 1 letter, hidden</source>
+        <translation>Mot à deviner, 1 lettre, cachée</translation>
+    </message>
+    <message>
+        <source>Word to guess, 1 letter, shown</source>
+        <translation>Mot à deviner, 1 lettre, visible</translation>
+    </message>
+    <message numerus="yes">
+        <source>Word to guess, %n letters, all hidden</source>
+        <translation>
+            <numerusform>Mot à deviner, %n lettre, cachée</numerusform>
+            <numerusform>Mot à deviner, %n lettres, toutes cachées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Word to guess, %n letters, %1</source>
+        <translation>
+            <numerusform>Mot à deviner, %n lettre, %1</numerusform>
+            <numerusform>Mot à deviner, %n lettres, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is in the word, %2</source>
+        <translation>%1 est dans le mot, %2</translation>
+    </message>
+    <message>
+        <source>%1 is not in the word, %2</source>
+        <translation>%1 n&apos;est pas dans le mot, %2</translation>
+    </message>
+    <message>
+        <source>%1 was tried before, %2</source>
+        <translation>Tu as déjà essayé %1, %2</translation>
+    </message>
+    <message>
+        <source>Right, the word is %1</source>
+        <translation>Juste, le mot est %1</translation>
+    </message>
+    <message>
+        <source>Wrong, %1</source>
+        <translation>Faux, %1</translation>
+    </message>
 </context>
 </TS>

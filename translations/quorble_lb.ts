@@ -465,5 +465,89 @@ Hëllef &gt; Iwwer
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation>Text vun der Hëllef</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenOutcome</name>
+    <message>
+        <source>no letters hidden</source>
+        <translation>kee Buschtaf verstoppt</translation>
+    </message>
+    <message>
+        <source>1 letter hidden</source>
+        <translation>1 Buschtaf verstoppt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters hidden</source>
+        <translation>
+            <numerusform>%n Buschtaf verstoppt</numerusform>
+            <numerusform>%n Buschtawe verstoppt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Réckschrëtt</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Word to guess, 1 letter, hidden</source>
+        <translation>Wuert fir ze roden, 1 Buschtaf, verstoppt</translation>
+    </message>
+    <message>
+        <source>Word to guess, 1 letter, shown</source>
+        <translation>Wuert fir ze roden, 1 Buschtaf, ze gesinn</translation>
+    </message>
+    <message numerus="yes">
+        <source>Word to guess, %n letters, all hidden</source>
+        <translation>
+            <numerusform>Wuert fir ze roden, %n Buschtaf, verstoppt</numerusform>
+            <numerusform>Wuert fir ze roden, %n Buschtawen, all verstoppt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Word to guess, %n letters, %1</source>
+        <translation>
+            <numerusform>Wuert fir ze roden, %n Buschtaf, %1</numerusform>
+            <numerusform>Wuert fir ze roden, %n Buschtawen, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is in the word, %2</source>
+        <translation>%1 ass am Wuert, %2</translation>
+    </message>
+    <message>
+        <source>%1 is not in the word, %2</source>
+        <translation>%1 ass net am Wuert, %2</translation>
+    </message>
+    <message>
+        <source>%1 was tried before, %2</source>
+        <translation>%1 hues du scho probéiert, %2</translation>
+    </message>
+    <message>
+        <source>Right, the word is %1</source>
+        <translation>Richteg, d&apos;Wuert ass %1</translation>
+    </message>
+    <message>
+        <source>Wrong, %1</source>
+        <translation>Falsch, %1</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "aboutpopup.h"
 
+#include "accessibleroles.h"
 #include "controls.h"
 #include "guard.h"
 #include "translation.h"
@@ -37,6 +38,9 @@ AboutPopup::AboutPopup(PopupNotifier& model, GameGuard& guard, QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(Width, Height);
+    // A screen reader says a notification as it appears: its name, then its text.
+    setAccessibleRole(*this, QAccessible::Notification);
+    setAccessibleName(QString::fromStdString(model_.Title));
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, fromBgr(model_.Color));
@@ -61,6 +65,7 @@ AboutPopup::AboutPopup(PopupNotifier& model, GameGuard& guard, QWidget* parent)
     closeButton_->setObjectName(QStringLiteral("AboutClose"));
     closeButton_->setText(QStringLiteral("\u00D7"));
     closeButton_->setToolTip(translated(QT_TRANSLATE_NOOP("Quorble", "Close")));
+    closeButton_->setAccessibleName(closeButton_->toolTip()); // not the sign drawn
     closeButton_->setAutoRaise(true);
     closeButton_->setFocusPolicy(Qt::NoFocus);
     closeButton_->setGeometry(Width - CloseSize - 4, 4, CloseSize, CloseSize);

@@ -1,7 +1,9 @@
 #include "application.h"
 
+#include "accessibleroles.h"
 #include "errordialog.h"
 #include "errors.h"
+#include "gamevoice.h"
 #include "helpwindow.h"
 #include "identity.h"
 #include "mainwindow.h"
@@ -36,6 +38,7 @@ Failure describe(std::exception_ptr failure) {
 
 Application::Application() : guard_([this](std::exception_ptr failure) { report(failure); }) {
     applyIdentity();
+    useOwnTextFieldAccess();
     try {
         window_ = std::make_unique<MainWindow>(form_, guard_);
     } catch (...) {
@@ -53,6 +56,7 @@ Application::Application() : guard_([this](std::exception_ptr failure) { report(
     helpForm_ = std::make_unique<THelpForm>();
     form_.HelpForm = helpForm_.get();
     helpWindow_ = std::make_unique<HelpWindow>(*helpForm_, guard_);
+    new HelpVoice(*helpWindow_, *helpForm_);
     // The help window goes with the main window, whether by Game > Exit or the close box.
     QObject::connect(window_.get(), &MainWindow::closed, helpWindow_.get(), &QWidget::close);
 

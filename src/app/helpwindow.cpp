@@ -1,5 +1,6 @@
 #include "helpwindow.h"
 
+#include "accessibleroles.h"
 #include "binder.h"
 #include "buttons.h"
 #include "guard.h"
@@ -25,6 +26,11 @@ HelpWindow::HelpWindow(THelpForm& model, GameGuard& guard, QWidget* parent)
     resize(model_.ClientWidth, model_.ClientHeight);
     move(model_.Left, model_.Top);
     binder_ = std::make_unique<FormBinder>(*this, *this, model_, guard_);
+    // A window of its own, known by its caption, where Qt's plain widget would be a filler;
+    // its text a document to be read line by line.
+    setAccessibleRole(*this, QAccessible::Window);
+    setAccessibleRole(*helpText(), QAccessible::Document);
+    helpText()->setAccessibleName(translated(QT_TRANSLATE_NOOP("Quorble", "Help text")));
 
     visible_ = model_.Visible.onChanged([this] { showModelVisibility(); });
     model_.OnActivate = [this] {

@@ -3,6 +3,7 @@
 #include "aboutpopup.h"
 #include "accessibility.h"
 #include "binder.h"
+#include "gamevoice.h"
 #include "guard.h"
 #include "screenfit.h"
 #include "sync.h"
@@ -36,6 +37,7 @@ MainWindow::MainWindow(TQuorbleForm& form, GameGuard& guard)
         buildMenu(*item, nullptr);
     buildControls(*client);
     new AboutPopup(form_.AboutNotifier, guard_, this);
+    new GameVoice(*this, form_);
     hooks_.push_back(form_.FocusChanged.add([this] { showFocused(); }));
 
     // The client area below the menu bar has the designed size; the frame sits where designed.

@@ -347,17 +347,29 @@ void TQuorbleForm::ButtonStartClick() {
         ButtonSolve.Enabled = true;
         ButtonSolve.SetFocus();
         GuessingActive = true;
+        reached({MoveOutcome::Kind::WordDrawn,
+                 {},
+                 {},
+                 LetterCount(CurrentWord),
+                 maskedLetterCount(CurrentWord, MaskedWord)});
     } else if (WordCount > 0) {
         WordToGuess.Font.Color = clFuchsia;
         WordToGuess.Message = true;
         WordToGuess.Text = QUORBLE_TEXT("Quorble", "All words done!");
         Attempts.Text = "";
         Letters.Text = "";
+        reached({MoveOutcome::Kind::AllWordsDone, {}, WordToGuess.Text, 0, 0});
     } else {
         WordToGuess.Font.Color = clRed;
         WordToGuess.Message = true;
         WordToGuess.Text = QUORBLE_TEXT("Quorble", "No words found!");
+        reached({MoveOutcome::Kind::NoWordsFound, {}, WordToGuess.Text, 0, 0});
     }
+}
+
+void TQuorbleForm::reached(MoveOutcome outcome) {
+    LastOutcome = std::move(outcome);
+    OutcomeReached();
 }
 
 // ---------------------------------------------------------------- letter guessing
@@ -380,6 +392,7 @@ void TQuorbleForm::FormUTF8KeyPress(std::string& UTF8Key) {
     // Only a whole character can be listed or found; anything else is just an attempt.
     const bool wholeCharacter = charWidth(static_cast<unsigned char>(key[0])) == key.size();
     std::string letters = Letters.Text;
+    MoveOutcome::Kind kind = MoveOutcome::Kind::LetterRepeated;
     if (wholeCharacter) {
         // Each entry of the list is one character followed by one blank.
         bool isNew = true;
@@ -392,19 +405,30 @@ void TQuorbleForm::FormUTF8KeyPress(std::string& UTF8Key) {
             letters += key + " ";
             std::string revealed;
             std::size_t j = 0;
+            // In the word even where nothing more is uncovered: a first letter shown as the
+            // hint, a hyphen shown from the start.
+            bool occurs = false;
             forEachChar(CurrentWord, [&](std::string_view c) {
                 std::string_view shown = j < MaskedWord.size() ? charAt(MaskedWord, j) : "";
                 j += shown.size();
-                revealed += asciiFold(c) == key ? c : shown;
+                const bool match = asciiFold(c) == key;
+                occurs = occurs || match;
+                revealed += match ? c : shown;
             });
+            kind = occurs ? MoveOutcome::Kind::LetterFound : MoveOutcome::Kind::LetterMissed;
             MaskedWord = revealed;
         }
+    } else {
+        kind = MoveOutcome::Kind::LetterMissed; // part of a character: counted, never found
     }
     Letters.Text = letters;
     Attempts.Text = std::to_string(AttemptCount);
     WordToGuess.Text = MaskedWord;
-    if (asciiFold(CurrentWord) == asciiFold(MaskedWord))
+    const bool solved = asciiFold(CurrentWord) == asciiFold(MaskedWord);
+    if (solved)
         wordSolved();
+    reached({solved ? MoveOutcome::Kind::Right : kind, key, solved ? CurrentWord : std::string(),
+             LetterCount(CurrentWord), maskedLetterCount(CurrentWord, MaskedWord)});
 }
 
 std::optional<std::size_t> TQuorbleForm::hiddenInWordField() const {
@@ -439,6 +463,7 @@ void TQuorbleForm::ButtonSolveClick() {
         ButtonSolve.Caption = QUORBLE_TEXT("Quorble", "Solve");
         ButtonSolve.Enabled = false;
         ButtonStart.SetFocus();
+        reached({MoveOutcome::Kind::Right, {}, CurrentWord, LetterCount(CurrentWord), 0});
     } else {
         MaskedWord = SavedMask;
         WordToGuess.Text = MaskedWord;
@@ -447,6 +472,11 @@ void TQuorbleForm::ButtonSolveClick() {
         WordToGuess.Color = clForm;
         ButtonSolve.Caption = QUORBLE_TEXT("Quorble", "Solve");
         ButtonSolve.SetFocus();
+        reached({MoveOutcome::Kind::Wrong,
+                 {},
+                 {},
+                 LetterCount(CurrentWord),
+                 maskedLetterCount(CurrentWord, MaskedWord)});
     }
 }
 

@@ -13,6 +13,7 @@
 #include "controls.h"
 #include "form.h"
 #include "helpform.h"
+#include "moveoutcome.h"
 #include "texts.h"
 #include "wordfile.h"
 
@@ -90,6 +91,10 @@ public:
     THelpForm* HelpForm = nullptr;
     // Closing the main window ends the program; the front end does the closing.
     std::function<void()> OnClose;
+    // Fires when a move of the player has come to an outcome (LastOutcome), in the middle
+    // of the handler that decided it: what the window shows may still change after it.
+    Listeners OutcomeReached;
+    MoveOutcome LastOutcome;
 
     // --- handlers ---
     void FormCreate();
@@ -136,6 +141,7 @@ private:
     void setAccentMode(MenuItem& chosen);
     void setOptionsEnabled(bool enabled);
     void wordSolved();
+    void reached(MoveOutcome outcome);
     // The one list of the option controls, for a window and for a const one.
     template <typename Window>
     using OptionsOf =

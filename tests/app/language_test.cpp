@@ -6,6 +6,7 @@
 #include "aboutpopup.h"
 #include "buttons.h"
 #include "helpwindow.h"
+#include "spokenoutcome.h"
 #include "style.h"
 #include "translation.h"
 
@@ -78,6 +79,7 @@ private slots:
     void aboutPopupHoldsItsText();
     void qtsOwnTextsFollowTheLanguage();
     void errorDialogSpeaksTheLanguage();
+    void theScreenReaderIsToldInTheLanguage();
 
 private:
     // Fails naming every pair of the window's controls whose rectangles overlap and every
@@ -313,6 +315,32 @@ void LanguageTest::errorDialogSpeaksTheLanguage() {
         QVERIFY(!shown.detail.contains(QStringLiteral("none of these folders")));
     // Continue has taken the player back to the game, which still reads its English.
     QCOMPARE(f.ButtonStart.Caption.get(), std::string("Start"));
+}
+
+void LanguageTest::theScreenReaderIsToldInTheLanguage() {
+    using quorble::MoveOutcome;
+    using Kind = MoveOutcome::Kind;
+    const QMap<QString, QStringList> said = {
+        {"en",
+         {"a is in the word, 4 letters hidden", "Word to guess, 6 letters, all hidden",
+          "Space was tried before, 1 letter hidden"}},
+        {"de",
+         {"a ist im Wort, 4 Buchstaben versteckt", "Gesuchtes Wort, 6 Buchstaben, alle versteckt",
+          "Leertaste hast du schon probiert, 1 Buchstabe versteckt"}},
+        {"fr",
+         {"a est dans le mot, 4 lettres cachées", "Mot à deviner, 6 lettres, toutes cachées",
+          "Tu as déjà essayé Espace, 1 lettre cachée"}},
+        {"lb",
+         {"a ass am Wuert, 4 Buschtawe verstoppt",
+          "Wuert fir ze roden, 6 Buschtawen, all verstoppt",
+          "Espace hues du scho probéiert, 1 Buschtaf verstoppt"}}};
+    const QStringList told = {quorble::ui::spokenOutcome({Kind::LetterFound, "a", {}, 6, 4}),
+                              quorble::ui::spokenOutcome({Kind::WordDrawn, {}, {}, 6, 6}),
+                              quorble::ui::spokenOutcome({Kind::LetterRepeated, " ", {}, 6, 1})};
+    QCOMPARE(told, said.value(language()));
+    // The word field's message is said as the field shows it.
+    QCOMPARE(quorble::ui::spokenOutcome({Kind::AllWordsDone, {}, "All words done!", 0, 0}),
+             translated("All words done!"));
 }
 
 QTEST_MAIN(LanguageTest)

@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""What Orca said, from its debug log, step by step.
+
+  orca_spoken.py LOG STEPS           the spoken lines under each step's name
+  orca_spoken.py LOG STEPS --check EXPECTED
+                                     checks the lines EXPECTED holds, one a line as the
+                                     step's name, a tab and a pattern (fnmatch: * for any
+                                     text): each said once in all, after its step began
+                                     and after the one before it; exit status 1 if not
+
+STEPS holds one line per step: the time it began (HH:MM:SS.ffffff, as the log's lines
+begin) and its name. A line is a step's when Orca spoke it after the step began and before
+the next one did. A line end inside a spoken text is given as \\n; in the listing of all
+steps, texts longer than 160 characters are cut short.
+"""
+import fnmatch
+import re
+import sys
+
+SPOKEN = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(?:voice=\S+\s*)?\{.*\}\s*$", re.S)
+
+
+def seconds(stamp):
+    h, m, s = stamp.split(":")
+    return int(h) * 3600 + int(m) * 60 + float(s)
+
+
+def entries(path):
+    """The log's entries: each line that begins with a time, with the indented lines after it."""
+    current = None
+    with open(path, encoding="utf-8", errors="replace") as log:
+        for line in log:
+            line = line.rstrip("\n")
+            if re.match(r"^\d\d:\d\d:\d\d\.\d+ - ", line) or not line.startswith(" " * 18):
+                if current is not None:
+                    yield current
+                current = line
+            elif current is not None:
+                current += "\n" + line[18:]
+    if current is not None:
+        yield current
+
+
+def spoken(path):
+    for entry in entries(path):
+        match = SPOKEN.match(entry)
+        if match:
+            yield seconds(match.group(1)), match.group(2).strip().replace("\n", "\\n")
+
+
+def steps(path):
+    with open(path, encoding="utf-8") as f:
+        return [(seconds(t), name) for t, _, name in (l.rstrip("\n").partition(" ") for l in f)]
+
+
+def check(lines, marks, path):
+    began = {name: start for start, name in marks}
+    failures = []
+    last = -1
+    with open(path, encoding="utf-8") as f:
+        for entry in f:
+            name, _, pattern = entry.rstrip("\n").partition("\t")
+            found = [i for i, (_, text) in enumerate(lines) if fnmatch.fnmatchcase(text, pattern)]
+            if len(found) != 1:
+                failures.append(f'"{pattern}" was said {len(found)} times, not once')
+                continue
+            at = found[0]
+            if lines[at][0] < began[name]:
+                failures.append(f'"{pattern}" was said before "{name}"')
+            elif at < last:
+                failures.append(f'"{pattern}" was said before what the step before it said')
+            last = at
+    for failure in failures:
+        print("FAIL: " + failure)
+    return 1 if failures else 0
+
+
+def main():
+    log, step_file = sys.argv[1], sys.argv[2]
+    marks = steps(step_file)
+    lines = list(spoken(log))
+    if len(sys.argv) > 4 and sys.argv[3] == "--check":
+        return check(lines, marks, sys.argv[4])
+    wanted = sys.argv[3] if len(sys.argv) > 3 else None
+    if wanted is None:
+        print("=== (before the first step)")
+        for _, text in (l for l in lines if not marks or l[0] < marks[0][0]):
+            print("  " + text[:160])
+    for i, (start, name) in enumerate(marks):
+        end = marks[i + 1][0] if i + 1 < len(marks) else float("inf")
+        mine = [text for at, text in lines if start <= at < end]
+        if wanted is None:
+            print(f"=== {name}")
+            for text in mine:
+                print("  " + (text if len(text) <= 160 else text[:160] + f"... ({len(text)} characters)"))
+        elif name == wanted:
+            print("\n".join(mine))
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# A game as a blind player hears it: the real screen reader (Orca, its speech going to
+# speech-dispatcher's dummy output) runs in a session of its own under a virtual X server,
+# a scripted game is played with real keys and clicks, and what Orca said (the SPEECH
+# OUTPUT lines of its debug log) must hold every outcome of the game, each said once.
+# Skipped (77) without Xvfb, D-Bus, at-spi2-core, python3-pyatspi, xdotool, openbox, Orca
+# or speech-dispatcher.
+#   orca_test.sh PROGRAM LISTING-SCRIPT [SPOKEN-LINES-FILE]
+set -uo pipefail
+program=$(realpath "$1")
+listing=$(realpath "$2")
+output=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../atspi_session.sh"
+
+if [ "${4:-}" != "--inside" ]; then
+  atspi_require xdotool openbox orca speech-dispatcher
+  atspi_run "$program" "$listing" "$output" --inside
+fi
+
+atspi_begin
+# Orca, speech-dispatcher and the game keep their settings in a home of their own.
+export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config
+export XDG_DATA_HOME=$scratch/home/.local/share XDG_RUNTIME_DIR=$scratch/run
+export XDG_CACHE_HOME=$scratch/home/.cache
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$scratch/game"
+chmod 700 "$XDG_RUNTIME_DIR"
+cat > "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'EOF'
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+AudioOutputMethod "libao"
+EOF
+speech-dispatcher --run-single --timeout 0 --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" \
+  >/dev/null 2>&1 &
+pids+=($!)
+
+# A window manager gives the error dialog the focus, as on a desktop.
+openbox --sm-disable >"$scratch/openbox.err" 2>&1 &
+pids+=($!)
+sleep 1
+
+log=$scratch/orca.log
+steps=$scratch/steps
+: > "$steps"
+"$python" "$here/orca_run.py" "$log" >/dev/null 2>&1 &
+orca=$!
+pids+=($orca)
+
+spoken() { "$python" "$here/orca_spoken.py" "$log" "$steps" "$@"; }
+
+# ORCA_DEBUG_LOG=FILE keeps Orca's whole log for a closer look.
+keep_log() { [ -z "${ORCA_DEBUG_LOG:-}" ] || cp "$log" "$ORCA_DEBUG_LOG"; }
+
+fail() {
+  keep_log
+  echo "FAIL: $*"
+  [ -s "$scratch/program.err" ] && cat "$scratch/program.err"
+  echo "--- spoken:"
+  spoken
+  exit 1
+}
+
+# Orca is ready once it listens to the accessibility bus.
+for _ in $(seq 100); do
+  grep -q "ORCA: Orca is ready\|EVENT MANAGER: Activating" "$log" 2>/dev/null && break
+  sleep 0.2
+done
+grep -q "EVENT MANAGER: Activating" "$log" 2>/dev/null || fail "Orca did not start"
+sleep 1
+
+# One word, so that the game is the same every time.
+cd "$scratch/game"
+printf 'mango\n' > L_n.txt
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$scratch/program.err" &
+pids+=($!)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Guess the word' | head -n1)
+[ -n "$window" ] || { cat "$scratch/openbox.err"; fail "the main window did not appear"; }
+xdotool windowfocus --sync "$window" 2>/dev/null
+sleep 2
+
+# Each step's speech is told apart by the time it began.
+expected=()
+step() {
+  sleep 2.5
+  current=$1
+  echo "$(date +%H:%M:%S.%6N) $1" >> "$steps"
+}
+# The current step must have said LINE (a pattern: * for any text), checked once Orca's
+# log is complete: Orca writes it in blocks, and may speak late on a busy machine.
+says() { expected+=("$current"$'\t'"$1"); }
+# A real click on the middle of an object found by its role and name.
+click() {
+  local at
+  at=$("$python" "$listing" --where "$1") || fail "no $1 to click"
+  xdotool mousemove $at click 1
+}
+key() { xdotool key --delay 150 "$@"; }
+
+step "Start"; click "push button:Start"
+says "Word to guess, 5 letters, all hidden."
+step "a, in the word"; key a
+says "a is in the word, 4 letters hidden."
+step "z, not in the word"; key z
+says "z is not in the word, 4 letters hidden."
+step "a again"; key a
+says "a was tried before, 4 letters hidden."
+step "Space on Solve: a blank tried, Solve pressed"; key space
+says "Space is not in the word, 4 letters hidden."
+step "a wrong answer, Tab, Space on Check"; key ctrl+a; xdotool type --delay 100 mangi; key Tab space
+says "Wrong, 4 letters hidden."
+step "Space on Solve again"; key space
+says "Space was tried before, 4 letters hidden."
+step "the right answer, Tab, Space on Check"; key ctrl+a; xdotool type --delay 100 mango; key Tab space
+says "Right, the word is mango."
+step "Space on Next, no word left"; key space
+says "All words done!"
+step "Game > New, Minimum 9, Start"; click "menu item:Game"; key Down Return
+click "text:Minimum word length"; key End BackSpace BackSpace 9
+click "push button:Start"
+says "No words found!"
+step "Minimum emptied, Enter"; click "text:Minimum word length"; key End BackSpace BackSpace Return
+says "*is an invalid integer*"
+step "Enter on Continue"; key Return
+step "Help > Help"; click "menu item:Help"; key Down Return
+says "============================*= Quorble - Guess the Word =*"
+step "Space on Close"; key space
+step "Help > About"; click "menu item:Help"; key Down Down Return
+says "About Quorble. Quorble \"Guess the word\", version 1.0 (2017)"
+step "end"
+# Time for Orca to catch up on a busy machine before it is ended.
+sleep 5
+# Orca writes out the rest of its log as it ends.
+kill -TERM "$orca" 2>/dev/null
+timeout 20 tail --pid="$orca" -f /dev/null
+
+# Each outcome is said once in all, after its step began, in the order of the steps.
+printf '%s\n' "${expected[@]}" > "$scratch/expected"
+verdict=$(spoken --check "$scratch/expected") || fail "${verdict#FAIL: }"
+
+keep_log
+[ -n "$output" ] && spoken > "$output"
+spoken
+echo PASS
