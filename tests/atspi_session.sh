@@ -13,7 +13,7 @@ python=/usr/bin/python3
 [ -x "$python" ] || python=python3
 
 atspi_require() {
-  for tool in xvfb-run dbus-run-session "$python" "$@"; do
+  for tool in xvfb-run dbus-run-session dbus-send "$python" "$@"; do
     command -v "$tool" >/dev/null || { echo "no $tool"; exit 77; }
   done
   [ -x "$atspi_launcher" ] || { echo "no at-spi2-core"; exit 77; }
@@ -35,4 +35,14 @@ atspi_begin() {
   trap atspi_cleanup EXIT
   "$atspi_launcher" --launch-immediately &
   pids+=($!)
+  # A client that asks before the launcher owns its name can find no bus to register with
+  # (seen on a loaded machine), so nothing starts until the name is owned.
+  for _ in $(seq 1 100); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' &&
+      return 0
+    sleep 0.1
+  done
+  echo "the accessibility bus did not start" >&2
+  return 1
 }
