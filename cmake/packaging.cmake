@@ -128,7 +128,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
        "each letter. Type letters to uncover every place where they occur, or type"
        "the whole word at once and have it checked. Words come in English, French,"
        "German and Luxembourgish, as nouns, verbs and adjectives, with optional"
-       "length limits.")
+       "length limits. Made for children aged 6 and above; the window speaks"
+       "English, German, French and Luxembourgish, following the desktop's language.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/quorble/quorble")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Quorble")
 set(CPACK_PACKAGE_EXECUTABLES "quorble" "Quorble")

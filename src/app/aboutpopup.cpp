@@ -3,6 +3,7 @@
 #include "accessibleroles.h"
 #include "controls.h"
 #include "guard.h"
+#include "translation.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -50,12 +51,12 @@ AboutPopup::AboutPopup(PopupNotifier& model, GameGuard& guard, QWidget* parent)
     QFont bold = font();
     bold.setBold(true);
     title_->setFont(bold);
-    title_->setText(QString::fromStdString(model_.Title));
+    title_->setText(translated(model_.Title));
     title_->setGeometry(Margin, Margin, Width - 2 * Margin - CloseSize, CloseSize);
 
     // Plain text: the quotation marks and anything else stand as they are.
     text_->setTextFormat(Qt::PlainText);
-    text_->setText(QString::fromStdString(model_.Text));
+    text_->setText(translated(model_.Text));
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const int textTop = Margin + CloseSize + 6;
@@ -63,7 +64,7 @@ AboutPopup::AboutPopup(PopupNotifier& model, GameGuard& guard, QWidget* parent)
 
     closeButton_->setObjectName(QStringLiteral("AboutClose"));
     closeButton_->setText(QStringLiteral("\u00D7"));
-    closeButton_->setToolTip(QStringLiteral("Close"));
+    closeButton_->setToolTip(translated(QT_TRANSLATE_NOOP("Quorble", "Close")));
     closeButton_->setAccessibleName(closeButton_->toolTip()); // not the sign drawn
     closeButton_->setAutoRaise(true);
     closeButton_->setFocusPolicy(Qt::NoFocus);

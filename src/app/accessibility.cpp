@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include "controlkind.h"
+#include "translation.h"
 
 #include <QWidget>
 
@@ -19,15 +20,15 @@ struct FieldName {
 // The labels on screen are short ("Minimum", "Attempts:") or change during play ("Word to
 // guess [12]"); a field's spoken name is said in full and stays the same.
 std::array<FieldName, 5> fieldNames(const TQuorbleForm& f) {
-    return {{{&f.WordLengthMin, &f.Label4, "Minimum word length"},
-             {&f.WordLengthMax, &f.Label5, "Maximum word length"},
-             {&f.WordToGuess, &f.LabelWord, "Word to guess"},
-             {&f.Attempts, &f.Label8, "Attempts"},
-             {&f.Letters, &f.Label7, "Letters entered"}}};
+    return {{{&f.WordLengthMin, &f.Label4, QT_TRANSLATE_NOOP("Quorble", "Minimum word length")},
+             {&f.WordLengthMax, &f.Label5, QT_TRANSLATE_NOOP("Quorble", "Maximum word length")},
+             {&f.WordToGuess, &f.LabelWord, QT_TRANSLATE_NOOP("Quorble", "Word to guess")},
+             {&f.Attempts, &f.Label8, QT_TRANSLATE_NOOP("Quorble", "Attempts")},
+             {&f.Letters, &f.Label7, QT_TRANSLATE_NOOP("Quorble", "Letters entered")}}};
 }
 
 QString caption(const std::string& text) {
-    return QString::fromStdString(text).trimmed();
+    return translated(text).trimmed();
 }
 
 } // namespace
@@ -35,7 +36,7 @@ QString caption(const std::string& text) {
 QString spokenName(const TQuorbleForm& form, const Control& control) {
     for (const FieldName& f : fieldNames(form))
         if (f.field == &control)
-            return QString::fromLatin1(f.name);
+            return translated(f.name);
     QString name;
     withKind(control, [&name](const auto& c) {
         if constexpr (requires { c.Caption; })
@@ -56,10 +57,11 @@ QString wordDescription(const TQuorbleForm& form) {
     if (!hidden)
         return {};
     if (*hidden == 0)
-        return QStringLiteral("No letters hidden");
+        return translated(QT_TRANSLATE_NOOP("Quorble", "No letters hidden"));
     if (*hidden == 1)
-        return QStringLiteral("1 letter hidden");
-    return QStringLiteral("%1 letters hidden").arg(*hidden);
+        return translated(QT_TRANSLATE_NOOP("Quorble", "1 letter hidden"));
+    return translated(
+        Text{QT_TRANSLATE_NOOP("Quorble", "%1 letters hidden"), {name(std::to_string(*hidden))}});
 }
 
 void showSpokenName(QWidget& widget, const QString& name) {

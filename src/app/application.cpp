@@ -7,6 +7,7 @@
 #include "helpwindow.h"
 #include "identity.h"
 #include "mainwindow.h"
+#include "translation.h"
 #include "wordfolders.h"
 
 #include <QApplication>
@@ -25,11 +26,11 @@ Failure describe(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const GameError& e) {
-        return {QString::fromStdString(e.what()), QString::fromStdString(e.detail())};
+        return {translated(e.message()), translated(e.detailText())};
     } catch (const std::exception& e) {
         return {QString::fromStdString(e.what()), {}};
     } catch (...) {
-        return {QStringLiteral("Unknown error"), {}};
+        return {translated(QT_TRANSLATE_NOOP("Quorble", "Unknown error")), {}};
     }
 }
 

@@ -1,5 +1,7 @@
 #include "errordialog.h"
 
+#include "translation.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -19,9 +21,10 @@ ErrorChoice ErrorDialog::ask(QWidget* parent, const QString& message, const QStr
     box.setText(message);
     if (!detail.isEmpty())
         box.setInformativeText(detail);
-    QPushButton* carryOn = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
-    QPushButton* end =
-        box.addButton(QStringLiteral("End the program"), QMessageBox::DestructiveRole);
+    QPushButton* carryOn = box.addButton(translated(QT_TRANSLATE_NOOP("Quorble", "Continue")),
+                                         QMessageBox::AcceptRole);
+    QPushButton* end = box.addButton(translated(QT_TRANSLATE_NOOP("Quorble", "End the program")),
+                                     QMessageBox::DestructiveRole);
     box.setDefaultButton(carryOn);
     box.setEscapeButton(carryOn);
 

@@ -4,6 +4,7 @@
 #include "helpform.h"
 #include "quorbleform.h"
 #include "spokenoutcome.h"
+#include "translation.h"
 
 namespace quorble::ui {
 
@@ -13,15 +14,15 @@ GameVoice::GameVoice(QWidget& window, TQuorbleForm& form) : Announcer(window) {
     // The popup takes no focus, and Orca says nothing of a window coming up unfocused.
     about_ = form.AboutNotifier.Visible.onChanged([this, &form] {
         if (form.AboutNotifier.Visible)
-            announce(QString::fromStdString(form.AboutNotifier.Title) + QStringLiteral(". ") +
-                     QString::fromStdString(form.AboutNotifier.Text));
+            announce(translated(form.AboutNotifier.Title) + QStringLiteral(". ") +
+                     translated(form.AboutNotifier.Text));
     });
 }
 
 HelpVoice::HelpVoice(QWidget& window, THelpForm& form) : Announcer(window) {
     visible_ = form.Visible.onChanged([this, &form] {
         if (form.Visible)
-            announce(QString::fromStdString(form.HelpText.Text));
+            announce(translated(form.HelpText.Text));
     });
 }
 

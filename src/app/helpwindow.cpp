@@ -6,6 +6,7 @@
 #include "guard.h"
 #include "helpform.h"
 #include "screenfit.h"
+#include "translation.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
@@ -17,7 +18,7 @@ namespace quorble::ui {
 HelpWindow::HelpWindow(THelpForm& model, GameGuard& guard, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model), guard_(guard) {
     setObjectName(QStringLiteral("HelpForm"));
-    setWindowTitle(QString::fromStdString(model_.Caption));
+    setWindowTitle(translated(model_.Caption));
     // Only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     // Placed without a layout: the controls keep their places when the window is made
@@ -29,7 +30,7 @@ HelpWindow::HelpWindow(THelpForm& model, GameGuard& guard, QWidget* parent)
     // its text a document to be read line by line.
     setAccessibleRole(*this, QAccessible::Window);
     setAccessibleRole(*helpText(), QAccessible::Document);
-    helpText()->setAccessibleName(QStringLiteral("Help text"));
+    helpText()->setAccessibleName(translated(QT_TRANSLATE_NOOP("Quorble", "Help text")));
 
     visible_ = model_.Visible.onChanged([this] { showModelVisibility(); });
     model_.OnActivate = [this] {

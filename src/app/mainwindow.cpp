@@ -7,6 +7,7 @@
 #include "guard.h"
 #include "screenfit.h"
 #include "sync.h"
+#include "translation.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,7 +23,7 @@ namespace quorble::ui {
 
 MainWindow::MainWindow(TQuorbleForm& form, GameGuard& guard)
     : form_(form), guard_(guard), scroller_(new QScrollArea(this)) {
-    setWindowTitle(QString::fromStdString(form_.Caption));
+    setWindowTitle(translated(form_.Caption));
     // The client area keeps its designed size; where the screen is smaller than the window,
     // it scrolls, so that every control can still be reached.
     auto* client = new QWidget;

@@ -1,22 +1,26 @@
 #include "spokenoutcome.h"
 
+#include "translation.h"
+
 #include <QCoreApplication>
 
 namespace quorble::ui {
 
 namespace {
 
-QString tr(const char* text, int n = -1) {
+// The texts are marked where they are written (QT_TRANSLATE_NOOP, and QT_TRANSLATE_N_NOOP
+// for those with a count), so that lupdate finds them in their context.
+QString say(const char* text, int n = -1) {
     return QCoreApplication::translate("SpokenOutcome", text, nullptr, n);
 }
 
 QString hiddenLetters(std::size_t hidden) {
     // English has no plural forms for %n without a translation loaded: each form is its own.
     if (hidden == 0)
-        return tr("no letters hidden");
+        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "no letters hidden"));
     if (hidden == 1)
-        return tr("1 letter hidden");
-    return tr("%n letters hidden", static_cast<int>(hidden));
+        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "1 letter hidden"));
+    return say(QT_TRANSLATE_N_NOOP("SpokenOutcome", "%n letters hidden"), static_cast<int>(hidden));
 }
 
 } // namespace
@@ -28,16 +32,17 @@ QString spokenCharacter(const std::string& utf8) {
         const unsigned char c = static_cast<unsigned char>(utf8[0]);
         switch (c) {
         case ' ':
-            return tr("Space");
+            return say(QT_TRANSLATE_NOOP("SpokenOutcome", "Space"));
         case 8:
-            return tr("Backspace");
+            return say(QT_TRANSLATE_NOOP("SpokenOutcome", "Backspace"));
         case 13:
-            return tr("Enter");
+            return say(QT_TRANSLATE_NOOP("SpokenOutcome", "Enter"));
         case 27:
-            return tr("Escape");
+            return say(QT_TRANSLATE_NOOP("SpokenOutcome", "Escape"));
         default:
             if (c >= 1 && c <= 26)
-                return tr("Ctrl+%1").arg(QChar(u'A' + (c - 1)));
+                return say(QT_TRANSLATE_NOOP("SpokenOutcome", "Ctrl+%1"))
+                    .arg(QChar(u'A' + (c - 1)));
             break;
         }
     }
@@ -50,26 +55,34 @@ QString spokenOutcome(const MoveOutcome& o) {
     switch (o.kind) {
     case Kind::WordDrawn:
         if (o.letters == 1)
-            return o.hidden == 1 ? tr("Word to guess, 1 letter, hidden")
-                                 : tr("Word to guess, 1 letter, shown");
+            return o.hidden == 1
+                       ? say(QT_TRANSLATE_NOOP("SpokenOutcome", "Word to guess, 1 letter, hidden"))
+                       : say(QT_TRANSLATE_NOOP("SpokenOutcome", "Word to guess, 1 letter, shown"));
         if (o.hidden == o.letters)
-            return tr("Word to guess, %n letters, all hidden", static_cast<int>(o.letters));
-        return tr("Word to guess, %n letters, %1", static_cast<int>(o.letters))
+            return say(
+                QT_TRANSLATE_N_NOOP("SpokenOutcome", "Word to guess, %n letters, all hidden"),
+                static_cast<int>(o.letters));
+        return say(QT_TRANSLATE_N_NOOP("SpokenOutcome", "Word to guess, %n letters, %1"),
+                   static_cast<int>(o.letters))
             .arg(hiddenLetters(o.hidden));
     case Kind::LetterFound:
-        return tr("%1 is in the word, %2").arg(letter, hiddenLetters(o.hidden));
+        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "%1 is in the word, %2"))
+            .arg(letter, hiddenLetters(o.hidden));
     case Kind::LetterMissed:
-        return tr("%1 is not in the word, %2").arg(letter, hiddenLetters(o.hidden));
+        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "%1 is not in the word, %2"))
+            .arg(letter, hiddenLetters(o.hidden));
     case Kind::LetterRepeated:
-        return tr("%1 was tried before, %2").arg(letter, hiddenLetters(o.hidden));
+        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "%1 was tried before, %2"))
+            .arg(letter, hiddenLetters(o.hidden));
     case Kind::Right:
-        return tr("Right, the word is %1").arg(QString::fromStdString(o.word));
+        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "Right, the word is %1"))
+            .arg(QString::fromStdString(o.word));
     case Kind::Wrong:
-        return tr("Wrong, %1").arg(hiddenLetters(o.hidden));
+        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "Wrong, %1")).arg(hiddenLetters(o.hidden));
     case Kind::AllWordsDone:
     case Kind::NoWordsFound:
         // What the word field shows, said as it is shown.
-        return QString::fromStdString(o.word);
+        return translated(o.word);
     }
     return {};
 }

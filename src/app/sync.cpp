@@ -1,6 +1,7 @@
 #include "sync.h"
 
 #include "buttons.h"
+#include "translation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,7 +51,7 @@ void fitToText(QWidget& widget, const Control& control) {
 } // namespace
 
 QString plainCaption(const std::string& caption) {
-    return text(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return translated(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 void showGeometry(QWidget& widget, const Control& control, QPoint origin) {
@@ -82,7 +83,7 @@ void showFocusPolicy(QWidget& widget, const Control& control) {
 }
 
 void showLabel(QLabel& widget, const Label& label) {
-    widget.setText(text(label.Caption));
+    widget.setText(translated(label.Caption));
     fitToText(widget, label);
 }
 
@@ -103,7 +104,9 @@ void showRadioButton(RadioButtonWidget& widget, const RadioButton& radio) {
 }
 
 void showEdit(QLineEdit& widget, const Edit& edit) {
-    const QString content = text(edit.Text);
+    // The model keeps its English: only what the field shows is translated, and only a
+    // message of the game's own, never a word or what the player typed.
+    const QString content = edit.Message ? translated(edit.Text) : text(edit.Text);
     if (widget.text() != content) // keeps the cursor where the player left it
         widget.setText(content);
     widget.setReadOnly(edit.ReadOnly);
@@ -112,7 +115,8 @@ void showEdit(QLineEdit& widget, const Edit& edit) {
 }
 
 void showMemo(QPlainTextEdit& widget, const Memo& memo) {
-    const QString content = text(memo.Text);
+    // A memo holds the program's own text (the help), shown in the window's language.
+    const QString content = translated(memo.Text);
     if (widget.toPlainText() != content) // keeps the scroll position the player left
         widget.setPlainText(content);
 }

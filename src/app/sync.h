@@ -20,7 +20,8 @@ class RadioButtonWidget;
 // Model to widget: each function shows a control's current state on its widget. They
 // only set widget properties; the caller keeps the widget's signals away from the game.
 
-// Qt reads '&' as a mnemonic marker; the game's captions have no accelerators.
+// A caption in the window's language. Qt reads '&' as a mnemonic marker; the game's
+// captions have no accelerators.
 QString plainCaption(const std::string& caption);
 
 void showGeometry(QWidget& widget, const Control& control, QPoint origin);

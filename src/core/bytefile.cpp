@@ -19,30 +19,35 @@
 
 namespace quorble {
 
-std::string ioErrorMessage(int error) {
+Text ioError(int error) {
     switch (error) {
     case ENOENT:
-        return "File not found";
+        return {QUORBLE_TEXT("Quorble", "File not found"), {}};
     case EACCES:
     case EPERM:
     case EISDIR:
-        return "Access denied";
+        return {QUORBLE_TEXT("Quorble", "Access denied"), {}};
     case ENOTDIR:
     case ENAMETOOLONG:
-        return "Invalid filename";
+        return {QUORBLE_TEXT("Quorble", "Invalid filename"), {}};
     case EMFILE:
     case ENFILE:
-        return "Too many open files";
+        return {QUORBLE_TEXT("Quorble", "Too many open files"), {}};
     default:
         break;
     }
+    // The system's own text, in the language the system speaks.
     std::string message = std::strerror(error);
     if (message.empty() || message.rfind("Unknown error", 0) == 0) {
-        char text[48];
-        std::snprintf(text, sizeof text, "Unknown Run-Time error : %03d", error);
-        return text;
+        char number[16];
+        std::snprintf(number, sizeof number, "%03d", error);
+        return {QUORBLE_TEXT("Quorble", "Unknown Run-Time error : %1"), {name(number)}};
     }
-    return message;
+    return name(message);
+}
+
+std::string ioErrorMessage(int error) {
+    return ioError(error).english();
 }
 
 namespace {
@@ -168,7 +173,7 @@ std::size_t ByteFile::read(char* buffer, std::size_t size) {
         return 0;
     DWORD got = 0;
     if (!ReadFile(handleOf(handle_), buffer, static_cast<DWORD>(size), &got, nullptr))
-        throw GameError(ioErrorMessage(errorNumber(GetLastError())));
+        throw GameError(ioError(errorNumber(GetLastError())));
     left_ = got == 0 ? 0 : left_ - got; // 0: the file shrank
     return got;
 }
@@ -223,7 +228,7 @@ std::size_t ByteFile::read(char* buffer, std::size_t size) {
         got = ::read(static_cast<int>(handle_), buffer, size);
     while (got < 0 && errno == EINTR);
     if (got < 0)
-        throw GameError(ioErrorMessage(errno));
+        throw GameError(ioError(errno));
     left_ = got == 0 ? 0 : left_ - static_cast<std::uint64_t>(got); // 0: the file shrank
     return static_cast<std::size_t>(got);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,7 +12,8 @@ namespace quorble {
 // device): reading one could wait for ever or never end, so the game does not open it.
 constexpr int NotRegularFile = -1;
 
-// The player's message for a failed open or read with the given error number.
+// The player's message for a failed open or read with the given error number, and its English.
+Text ioError(int error);
 std::string ioErrorMessage(int error);
 
 // Paths are UTF-8 strings on every system, as the front end hands them over; these two

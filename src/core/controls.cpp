@@ -96,6 +96,7 @@ Edit::Edit(Form& owner, std::string name, Layout layout) : Control(owner, std::m
     watch(Color);
     watch(Font.Color);
     watch(Font.Style);
+    watch(Message);
 }
 
 bool Edit::accepts(const std::string& text) const {

@@ -134,6 +134,10 @@ public:
     Property<bool> ReadOnly{false};
     Property<TColor> Color{clDefault};
     TFont Font;
+    // The text is a message of the program's own, shown in the player's language; any other
+    // text (a word, the player's typing, a number) is shown as it stands. Text itself stays
+    // the English, which is what the game reads back.
+    Property<bool> Message{false};
     TAlignment Alignment = taLeftJustify;
     int MaxLength = 0; // characters; 0 = no limit
     bool NumbersOnly = false;

@@ -1,11 +1,14 @@
 #include "helpform.h"
 
+#include "texts.h"
+
 namespace quorble {
 
 THelpForm::THelpForm()
-    : Form("Quorble Help", 1017, 560, 448, 149),
+    : Form(QUORBLE_TEXT("Quorble", "Quorble Help"), 1017, 560, 448, 149),
       HelpText(*this, "HelpText", {10, 10, 998, 486, 12, false, 0}, "Consolas"),
-      ButtonClose(*this, "ButtonClose", {933, 520, 75, 25, 0, false, 1}, "Close") {
+      ButtonClose(*this, "ButtonClose", {933, 520, 75, 25, 0, false, 1},
+                  QUORBLE_TEXT("Quorble", "Close")) {
     HelpText.Text.init(helpText());
     ButtonClose.OnClick = [this] { ButtonCloseClick(); };
 }

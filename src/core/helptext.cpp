@@ -1,11 +1,13 @@
 #include "helpform.h"
 
+#include "texts.h"
+
 namespace quorble {
 
 // Every statement here describes what the handlers in quorbleform.cpp really do; change
 // the two together. Lines stay short so that the text reads well without wrapping.
 const std::string& helpText() {
-    static const std::string text = R"(============================
+    static const std::string text = QUORBLE_TEXT("Quorble", R"(============================
 = Quorble - Guess the Word =
 ============================
 
@@ -90,7 +92,7 @@ Help > Help
 Help > About
 ------------
   Shows the program's version and date.
-)";
+)");
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include "errors.h"
 #include "lengthfield.h"
 #include "letters.h"
+#include "texts.h"
 #include "tickcount.h"
 
 namespace quorble {
@@ -34,31 +35,43 @@ std::string maskOf(const std::string& word) {
 }
 
 TQuorbleForm::TQuorbleForm()
-    : Form("Quorble \"Guess the word\"", 451, 506, 299, 131),
-      StaticText1(*this, "StaticText1", at(16, 24, 115, 24, -1, Px, true), "Game options:"),
-      Language1(*this, Languages, "Language1", at(16, 88, 69, 23, 7), " English", false),
-      Language2(*this, Languages, "Language2", at(118, 88, 66, 23, 0), " French", false),
-      Language3(*this, Languages, "Language3", at(216, 88, 74, 23, 1), " German", false),
-      Language4(*this, Languages, "Language4", at(320, 88, 117, 23, 6), " Luxembourgish", true),
-      WordClass1(*this, "WordClass1", at(16, 168, 66, 23, 3), " Nouns", true),
-      WordClass2(*this, "WordClass2", at(118, 168, 62, 23, 4), " Verbs", false),
-      WordClass3(*this, "WordClass3", at(216, 168, 86, 23, 5), " Adjectives", false),
+    : Form(QUORBLE_TEXT("Quorble", "Quorble \"Guess the word\""), 451, 506, 299, 131),
+      StaticText1(*this, "StaticText1", at(16, 24, 115, 24, -1, Px, true),
+                  QUORBLE_TEXT("Quorble", "Game options:")),
+      Language1(*this, Languages, "Language1", at(16, 88, 69, 23, 7),
+                QUORBLE_TEXT("Quorble", " English"), false),
+      Language2(*this, Languages, "Language2", at(118, 88, 66, 23, 0),
+                QUORBLE_TEXT("Quorble", " French"), false),
+      Language3(*this, Languages, "Language3", at(216, 88, 74, 23, 1),
+                QUORBLE_TEXT("Quorble", " German"), false),
+      Language4(*this, Languages, "Language4", at(320, 88, 117, 23, 6),
+                QUORBLE_TEXT("Quorble", " Luxembourgish"), true),
+      WordClass1(*this, "WordClass1", at(16, 168, 66, 23, 3), QUORBLE_TEXT("Quorble", " Nouns"),
+                 true),
+      WordClass2(*this, "WordClass2", at(118, 168, 62, 23, 4), QUORBLE_TEXT("Quorble", " Verbs"),
+                 false),
+      WordClass3(*this, "WordClass3", at(216, 168, 86, 23, 5),
+                 QUORBLE_TEXT("Quorble", " Adjectives"), false),
       WordLengthMin(*this, "WordLengthMin", at(88, 248, 32, 25, 8)),
       WordLengthMax(*this, "WordLengthMax", at(216, 248, 32, 25, 9)),
-      LabelWord(*this, "LabelWord", at(16, 296, 89, 17), "Word to guess:"),
+      LabelWord(*this, "LabelWord", at(16, 296, 89, 17), QUORBLE_TEXT("Quorble", "Word to guess:")),
       WordToGuess(*this, "WordToGuess", at(16, 328, 232, 25, 10)),
       Attempts(*this, "Attempts", at(320, 328, 64, 25, 13)),
       Letters(*this, "Letters", at(16, 408, 368, 25, 12)),
-      ButtonStart(*this, "ButtonStart", at(16, 464, 75, 25, 11, 0), "Start"),
-      ButtonSolve(*this, "ButtonSolve", at(144, 464, 75, 25, 14, 0), "Solve"),
-      Label1(*this, "Label1", at(16, 56, 57, 17), "Language"),
-      Label2(*this, "Label2", at(16, 136, 77, 17), "Word classes"),
-      Label3(*this, "Label3", at(16, 216, 72, 17), "Word length"),
-      Label4(*this, "Label4", at(16, 252, 54, 17), "Minimum"),
-      Label5(*this, "Label5", at(144, 252, 57, 17), "Maximum"),
-      Label7(*this, "Label7", at(16, 376, 91, 17), "Letters entered:"),
-      Label8(*this, "Label8", at(320, 296, 55, 17), "Attempts:"),
-      AboutNotifier("About Quorble", "Quorble \"Guess the word\", version 1.0 (2017)", 14483455) {
+      ButtonStart(*this, "ButtonStart", at(16, 464, 75, 25, 11, 0),
+                  QUORBLE_TEXT("Quorble", "Start")),
+      ButtonSolve(*this, "ButtonSolve", at(144, 464, 75, 25, 14, 0),
+                  QUORBLE_TEXT("Quorble", "Solve")),
+      Label1(*this, "Label1", at(16, 56, 57, 17), QUORBLE_TEXT("Quorble", "Language")),
+      Label2(*this, "Label2", at(16, 136, 77, 17), QUORBLE_TEXT("Quorble", "Word classes")),
+      Label3(*this, "Label3", at(16, 216, 72, 17), QUORBLE_TEXT("Quorble", "Word length")),
+      Label4(*this, "Label4", at(16, 252, 54, 17), QUORBLE_TEXT("Quorble", "Minimum")),
+      Label5(*this, "Label5", at(144, 252, 57, 17), QUORBLE_TEXT("Quorble", "Maximum")),
+      Label7(*this, "Label7", at(16, 376, 91, 17), QUORBLE_TEXT("Quorble", "Letters entered:")),
+      Label8(*this, "Label8", at(320, 296, 55, 17), QUORBLE_TEXT("Quorble", "Attempts:")),
+      AboutNotifier(QUORBLE_TEXT("Quorble", "About Quorble"),
+                    QUORBLE_TEXT("Quorble", "Quorble \"Guess the word\", version 1.0 (2017)"),
+                    14483455) {
     MenuGame.Items = {&GameNew, &GameReset, &GameExit};
     SettingsAccents.Items = {&AccentsEnable, &AccentsDisable, &AccentsTransform};
     MenuSettings.Items = {&SettingsLetters, &SettingsFirst, &SettingsAccents};
@@ -141,15 +154,16 @@ void TQuorbleForm::setOptionsEnabled(bool enabled) {
 
 void TQuorbleForm::NewGame() {
     setOptionsEnabled(true);
-    LabelWord.Caption = "Word to guess:";
+    LabelWord.Caption = QUORBLE_TEXT("Quorble", "Word to guess:");
     WordToGuess.Color = clForm;
     WordToGuess.Font.Color = clDefault;
+    WordToGuess.Message = false;
     WordToGuess.Text = "";
     Attempts.Text = "";
     Letters.Text = "";
-    ButtonStart.Caption = "Start";
+    ButtonStart.Caption = QUORBLE_TEXT("Quorble", "Start");
     ButtonStart.Enabled = true;
-    ButtonSolve.Caption = "Solve";
+    ButtonSolve.Caption = QUORBLE_TEXT("Quorble", "Solve");
     ButtonSolve.Enabled = false;
     GuessingActive = false;
 }
@@ -313,7 +327,8 @@ void TQuorbleForm::ButtonStartClick() {
         MaskedWord = maskOf(CurrentWord);
         if (SettingsFirst.Checked)
             MaskedWord.replace(0, 1, charAt(CurrentWord, 0));
-        LabelWord.Caption = "Word to guess [" + std::to_string(WordsLeft) + "]";
+        LabelWord.Caption =
+            fill(QUORBLE_TEXT("Quorble", "Word to guess [%1]"), {std::to_string(WordsLeft)});
         WordList[n].clear();
         --WordsLeft;
         // A right answer leaves the field editable; a word drawn by Next must not be, or
@@ -322,11 +337,12 @@ void TQuorbleForm::ButtonStartClick() {
         WordToGuess.Color = clForm;
         WordToGuess.Font.Color = clDefault;
         WordToGuess.Font.Style = fsRegular;
+        WordToGuess.Message = false;
         WordToGuess.Text = MaskedWord;
         AttemptCount = 0;
         Attempts.Text = "0";
         Letters.Text = "";
-        ButtonStart.Caption = "Next";
+        ButtonStart.Caption = QUORBLE_TEXT("Quorble", "Next");
         ButtonStart.Enabled = false;
         ButtonSolve.Enabled = true;
         ButtonSolve.SetFocus();
@@ -338,13 +354,15 @@ void TQuorbleForm::ButtonStartClick() {
                  maskedLetterCount(CurrentWord, MaskedWord)});
     } else if (WordCount > 0) {
         WordToGuess.Font.Color = clFuchsia;
-        WordToGuess.Text = "All words done!";
+        WordToGuess.Message = true;
+        WordToGuess.Text = QUORBLE_TEXT("Quorble", "All words done!");
         Attempts.Text = "";
         Letters.Text = "";
         reached({MoveOutcome::Kind::AllWordsDone, {}, WordToGuess.Text, 0, 0});
     } else {
         WordToGuess.Font.Color = clRed;
-        WordToGuess.Text = "No words found!";
+        WordToGuess.Message = true;
+        WordToGuess.Text = QUORBLE_TEXT("Quorble", "No words found!");
         reached({MoveOutcome::Kind::NoWordsFound, {}, WordToGuess.Text, 0, 0});
     }
 }
@@ -431,7 +449,7 @@ void TQuorbleForm::ButtonSolveClick() {
         WordToGuess.ReadOnly = false;
         WordToGuess.Color = clDefault;
         WordToGuess.SetFocus();
-        ButtonSolve.Caption = "Check";
+        ButtonSolve.Caption = QUORBLE_TEXT("Quorble", "Check");
         SavedMask = MaskedWord;
         return;
     }
@@ -442,7 +460,7 @@ void TQuorbleForm::ButtonSolveClick() {
         WordToGuess.Text = CurrentWord;
         WordToGuess.Font.Style = fsBold;
         ButtonStart.Enabled = true;
-        ButtonSolve.Caption = "Solve";
+        ButtonSolve.Caption = QUORBLE_TEXT("Quorble", "Solve");
         ButtonSolve.Enabled = false;
         ButtonStart.SetFocus();
         reached({MoveOutcome::Kind::Right, {}, CurrentWord, LetterCount(CurrentWord), 0});
@@ -452,7 +470,7 @@ void TQuorbleForm::ButtonSolveClick() {
         GuessingActive = true;
         WordToGuess.ReadOnly = true;
         WordToGuess.Color = clForm;
-        ButtonSolve.Caption = "Solve";
+        ButtonSolve.Caption = QUORBLE_TEXT("Quorble", "Solve");
         ButtonSolve.SetFocus();
         reached({MoveOutcome::Kind::Wrong,
                  {},

@@ -14,6 +14,7 @@
 #include "form.h"
 #include "helpform.h"
 #include "moveoutcome.h"
+#include "texts.h"
 #include "wordfile.h"
 
 #include <array>
@@ -31,20 +32,20 @@ public:
     TQuorbleForm();
 
     // --- menu ---
-    MenuItem GameNew{"GameNew", "New"};
-    MenuItem GameReset{"GameReset", "Reset"};
-    MenuItem GameExit{"GameExit", "Exit"};
-    MenuItem MenuGame{"MenuGame", "Game"};
-    MenuItem HelpHelp{"HelpHelp", "Help"};
-    MenuItem HelpAbout{"HelpAbout", "About"};
-    MenuItem MenuHelp{"MenuHelp", "Help"};
-    MenuItem SettingsLetters{"SettingsLetters", "Show letters used", true};
-    MenuItem SettingsFirst{"SettingsFirst", "Show first letter"};
-    MenuItem AccentsEnable{"AccentsEnable", "Enable", true};
-    MenuItem AccentsDisable{"AccentsDisable", "Disable"};
-    MenuItem AccentsTransform{"AccentsTransform", "Transform"};
-    MenuItem SettingsAccents{"SettingsAccents", "Accents/umlauts"};
-    MenuItem MenuSettings{"MenuSettings", "Settings"};
+    MenuItem GameNew{"GameNew", QUORBLE_TEXT("Quorble", "New")};
+    MenuItem GameReset{"GameReset", QUORBLE_TEXT("Quorble", "Reset")};
+    MenuItem GameExit{"GameExit", QUORBLE_TEXT("Quorble", "Exit")};
+    MenuItem MenuGame{"MenuGame", QUORBLE_TEXT("Quorble", "Game")};
+    MenuItem HelpHelp{"HelpHelp", QUORBLE_TEXT("Quorble", "Help")};
+    MenuItem HelpAbout{"HelpAbout", QUORBLE_TEXT("Quorble", "About")};
+    MenuItem MenuHelp{"MenuHelp", QUORBLE_TEXT("Quorble", "Help")};
+    MenuItem SettingsLetters{"SettingsLetters", QUORBLE_TEXT("Quorble", "Show letters used"), true};
+    MenuItem SettingsFirst{"SettingsFirst", QUORBLE_TEXT("Quorble", "Show first letter")};
+    MenuItem AccentsEnable{"AccentsEnable", QUORBLE_TEXT("Quorble", "Enable"), true};
+    MenuItem AccentsDisable{"AccentsDisable", QUORBLE_TEXT("Quorble", "Disable")};
+    MenuItem AccentsTransform{"AccentsTransform", QUORBLE_TEXT("Quorble", "Transform")};
+    MenuItem SettingsAccents{"SettingsAccents", QUORBLE_TEXT("Quorble", "Accents/umlauts")};
+    MenuItem MenuSettings{"MenuSettings", QUORBLE_TEXT("Quorble", "Settings")};
     std::vector<MenuItem*> MainMenu1; // the menu bar, in order
     // Whether an item's check mark is a setting: the two settings and the accent modes. No
     // other item is ever checked, so no other shows a mark or a box for one.

@@ -23,6 +23,7 @@
 #include "composition.h"
 #include "errors.h"
 #include "letters.h"
+#include "texts.h"
 #include "utf16.h"
 #include "utf8.h"
 
@@ -183,8 +184,10 @@ std::size_t letterLimit(LengthFilter filter) {
 
 // The size in the units Windows shows (1 KB = 1024 bytes), to the nearest tenth; rounded up
 // where the nearest would read as no more than `limit`, though the size is above it.
-std::string sizeText(std::uint64_t bytes, std::uint64_t limit) {
-    const char* const units[] = {"KB", "MB", "GB", "TB"};
+Text sizeText(std::uint64_t bytes, std::uint64_t limit) {
+    const char* const units[] = {QUORBLE_TEXT("Quorble", "%1 KB"), QUORBLE_TEXT("Quorble", "%1 MB"),
+                                 QUORBLE_TEXT("Quorble", "%1 GB"),
+                                 QUORBLE_TEXT("Quorble", "%1 TB")};
     std::size_t u = 0;
     std::uint64_t unit = 1024;
     while (u + 1 < std::size(units) && bytes >= unit * 1024) {
@@ -195,34 +198,39 @@ std::string sizeText(std::uint64_t bytes, std::uint64_t limit) {
     std::uint64_t tenths = whole + (part + unit / 2) / unit;
     if (bytes > limit && tenths <= limit * 10 / unit)
         tenths = whole + (part + unit - 1) / unit;
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " " + units[u];
+    return {units[u], {name(std::to_string(tenths / 10) + "." + std::to_string(tenths % 10))}};
 }
 
 // `shown` names the file in the message as the player would find it: its name alone in the
 // current directory, else its path; `path` is where it is.
 [[noreturn]] void openFailed(int error, const std::string& shown, const std::string& path) {
     if (error == NotRegularFile)
-        throw GameError(shown + " is not a regular file",
-                        "A word file must be a plain text file; a FIFO, a socket or a device "
-                        "is never read.");
-    throw GameError(ioErrorMessage(error), "The word file " + path + " could not be opened.");
+        throw GameError(Text{QUORBLE_TEXT("Quorble", "%1 is not a regular file"), {name(shown)}},
+                        Text{QUORBLE_TEXT("Quorble", "A word file must be a plain text file; a "
+                                                     "FIFO, a socket or a device is never read.")});
+    throw GameError(
+        ioError(error),
+        Text{QUORBLE_TEXT("Quorble", "The word file %1 could not be opened."), {name(path)}});
 }
 
 // Refuses a file that is too large to be a word list, before anything of it is read.
 void checkSize(const ByteFile& file, const std::string& shown) {
     if (file.size() <= LargestFile)
         return;
-    throw GameError(shown + " is too large for a word file (" + sizeText(file.size(), LargestFile) +
-                        "; at most " + std::to_string(LargestFile >> 20) + " MB)",
-                    "A word file holds one word a line, and the game takes at most " +
-                        std::to_string(WordListSize) + " words from its files.");
+    throw GameError(
+        Text{QUORBLE_TEXT("Quorble", "%1 is too large for a word file (%2; at most %3 MB)"),
+             {name(shown), sizeText(file.size(), LargestFile),
+              name(std::to_string(LargestFile >> 20))}},
+        Text{QUORBLE_TEXT("Quorble", "A word file holds one word a line, and the game takes at "
+                                     "most %1 words from its files."),
+             {name(std::to_string(WordListSize))}});
 }
 
 // Opens `path` into `file`. False when it is not there, or when its folder cannot be
 // searched (then `why` says why); a file that is there but cannot be opened or is too
 // large ends the search, and so does a failure of the game's own (too many open files).
 bool openIn(ByteFile& file, const std::string& path, const std::string& shown,
-            const std::string& fullPath, std::string& why) {
+            const std::string& fullPath, Text& why) {
     const int error = file.open(path);
     if (error == 0) {
         checkSize(file, shown);
@@ -233,7 +241,7 @@ bool openIn(ByteFile& file, const std::string& path, const std::string& shown,
     const int lookup = lookUp(path);
     if (lookup == 0 || lookup == ENOENT)
         openFailed(error, shown, fullPath);
-    why = ioErrorMessage(lookup);
+    why = ioError(lookup);
     return false;
 }
 
@@ -253,26 +261,28 @@ std::string wordFileName(char language, char wordClass) {
 ByteFile openWordFile(const std::string& fileName, const std::vector<std::string>& folders) {
     // Every folder is tried: one that cannot be searched (access denied, a name too long,
     // not a folder, a loop of links) is passed over, and named with its reason at the end.
-    std::string detail = "The word file " + fileName + " is in none of these folders:";
-    auto passedOver = [&detail](const std::string& folder, const std::string& why) {
-        detail += "\n" + folder;
-        if (!why.empty())
-            detail += " (" + why + ")";
+    Text detail{QUORBLE_TEXT("Quorble", "The word file %1 is in none of these folders:"),
+                {name(fileName)}};
+    auto passedOver = [&detail](const std::string& folder, const Text& why) {
+        if (why.empty())
+            detail.lines.push_back(name(folder));
+        else
+            detail.lines.push_back(Text{QUORBLE_TEXT("Quorble", "%1 (%2)"), {name(folder), why}});
     };
     ByteFile file;
-    std::string why;
+    Text why;
     const std::string here = currentDirectory();
     if (openIn(file, fileName, fileName, joinPath(here, fileName), why))
         return file;
     passedOver(here, why);
     for (const std::string& folder : folders) {
-        why.clear();
+        why = {};
         const std::string path = joinPath(folder, fileName);
         if (openIn(file, path, path, path, why))
             return file;
         passedOver(folder, why);
     }
-    throw GameError(ioErrorMessage(ENOENT), detail);
+    throw GameError(ioError(ENOENT), std::move(detail));
 }
 
 void ReadWordFile(ByteFile& file, WordTable& list, std::uint16_t& count, LengthFilter filter) {

@@ -12,6 +12,8 @@
 #     the label reads "Word to guess [N]" with N the words in that file;
 #   - the window's WM_CLASS (xprop) is the desktop entry's StartupWMClass;
 #   - a list in $XDG_DATA_HOME/quorble/words replaces the installed one;
+#   - on a Luxembourgish desktop (LANGUAGE=lb) the installed program speaks Luxembourgish:
+#     its translations travel inside it;
 #   - with the installed lists removed, Start shows the error dialog naming the file and
 #     every folder searched, in order.
 # Skipped (77) without Xvfb, D-Bus, at-spi2-core, python3-pyatspi, xprop, xdotool or dpkg-deb.
@@ -68,16 +70,19 @@ mkdir -p "$XDG_DATA_HOME" "$scratch/system"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 game=0
-# Starts the installed program in a new empty folder and presses Start; the listing, once
-# some object is named $1, is left in $scratch/listing.txt.
+# Starts the installed program in a new empty folder and presses Start (named $START, in
+# the window's language $LANGUAGE, English unless set); the listing, once some object is
+# named $1, is left in $scratch/listing.txt.
 play() {
   game=$((game + 1))
   dir=$scratch/empty$game
   mkdir "$dir"
-  (cd "$dir" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program") &
+  (cd "$dir" && LANGUAGE=${LANGUAGE:-C} QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+     exec "$program") &
   pid=$!
   pids+=($pid)
-  "$python" "$listing" --click Start --wait-name "$1" >"$scratch/listing.txt" 2>"$scratch/listing.err"
+  "$python" "$listing" --click "${START:-Start}" --wait-name "$1" >"$scratch/listing.txt" \
+    2>"$scratch/listing.err"
   status=$?
   if [ $status -ne 0 ]; then
     cat "$scratch/listing.err"
@@ -125,9 +130,17 @@ printf 'Fënster\n' >"$XDG_DATA_HOME/quorble/words/L_n.txt"
 play "Word to guess [1]" || fail "the list in \$XDG_DATA_HOME was not used"
 [ "$(mask)" = ------- ] || fail "the word field shows \"$(mask)\" for Fënster"
 stop
+
+# 4. The same list on a Luxembourgish desktop: the installed program carries its
+# translations.
+LANGUAGE=lb START=Ufänken play "Wuert fir ze roden [1]" ||
+  fail "the installed program does not speak Luxembourgish"
+grep -qF 'name="Optioune fir d'"'"'Spill:"' "$scratch/listing.txt" ||
+  fail "no Luxembourgish caption \"Optioune fir d'Spill:\""
+stop
 rm -r "$XDG_DATA_HOME/quorble"
 
-# 4. Without the installed lists: the dialog names the file and every folder, in order,
+# 5. Without the installed lists: the dialog names the file and every folder, in order,
 # each once, though XDG_DATA_DIRS now names the installed prefix too.
 rm -r "$installed_words"
 export XDG_DATA_DIRS=$scratch/system:$prefix/share
