@@ -26,6 +26,33 @@ if(WIN32)
     # The manifest comes from the resource script; the linker must not add a second one.
     target_link_options(quorble PRIVATE /MANIFEST:NO)
   endif()
+
+  # Everything linked into quorble.exe has its licence in licences\ beside it, which the
+  # installer and the zip carry (scripts/build-windows): the game's own, Qt's with the
+  # third-party code built into it (as scripts/build-windows-qt collected them), and the
+  # compiler's run-time (GCC's libstdc++ and libgcc, MinGW-w64's CRT and winpthreads).
+  set(_quorble_qt_licences "${QUORBLE_WINDOWS_QT}/share/licenses/qt6-base")
+  if(NOT QUORBLE_WINDOWS_QT OR NOT EXISTS "${_quorble_qt_licences}/SOURCE-VERSION")
+    message(WARNING "Qt's licences not found (QUORBLE_WINDOWS_QT from scripts/build-windows-qt): "
+                    "the installed folder will lack them")
+    set(QUORBLE_QT_SOURCE_VERSION "(unknown)")
+  else()
+    file(STRINGS "${_quorble_qt_licences}/SOURCE-VERSION" QUORBLE_QT_SOURCE_VERSION
+         LIMIT_COUNT 1)
+    string(REGEX REPLACE "^qt6-base " "" QUORBLE_QT_SOURCE_VERSION "${QUORBLE_QT_SOURCE_VERSION}")
+    install(DIRECTORY "${_quorble_qt_licences}/" DESTINATION licences/qt6-base)
+  endif()
+  configure_file("${_quorble_root}/windows/licences.txt.in" licences/README.txt @ONLY)
+  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/licences/README.txt" DESTINATION licences)
+  install(FILES "${_quorble_root}/LICENSE" DESTINATION licences/quorble RENAME LICENSE.txt)
+  foreach(package gcc-mingw-w64-base mingw-w64-common)
+    set(copyright "/usr/share/doc/${package}/copyright")
+    if(EXISTS "${copyright}")
+      install(FILES "${copyright}" DESTINATION licences/${package} RENAME copyright.txt)
+    else()
+      message(WARNING "${copyright} not found: the installed folder will lack it")
+    endif()
+  endforeach()
 else()
   install(FILES "${_quorble_data}/${QUORBLE_APP_ID}.desktop"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")

@@ -221,6 +221,10 @@ private slots:
 // The theme is chosen before the application starts, as a desktop session does: qt6ct with
 // a configuration of its own in a fresh folder. Without qt6ct there is no theme to test.
 int main(int argc, char* argv[]) {
+#ifdef Q_OS_WIN
+    std::puts("SKIP: the dark palette comes from qt6ct, a platform theme of Linux desktops");
+    return 77;
+#endif
     if (!QFile::exists(Scheme)) {
         std::puts("SKIP: qt6ct (its dark colour scheme) is not installed");
         return 77;

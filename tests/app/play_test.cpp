@@ -2,6 +2,7 @@
 #include "support.h"
 
 #include "badfiles.h"
+#include "systemfeatures.h"
 
 #include "style.h"
 
@@ -13,7 +14,9 @@
 #include <QTest>
 #include <QTimer>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 using namespace testing_app;
 using quorble::TQuorbleForm;
@@ -194,6 +197,9 @@ private slots:
         QTest::newRow("swapped_in_before_new") << true;
     }
     void fifoInPlaceOfTheWordFile() {
+        if (const char* why = whyUnsupported(SystemFeature::SpecialFiles))
+            QSKIP(why);
+#ifndef _WIN32
         QFETCH(bool, afterAGame);
         ScratchDir dir;
         dir.write("L_n.txt", "Haus\n");
@@ -218,15 +224,19 @@ private slots:
         QVERIFY(start->isEnabled());
         QVERIFY(widget<QLineEdit>(*app, f.WordLengthMin)->isEnabled());
         QCOMPARE(f.WordCount, afterAGame ? 1 : 0);
+#endif
     }
 
     // A word file that a writer makes grow from the moment it is opened: Start reads what
     // was there then and the word is drawn.
     void wordFileGrowingWhileRead() {
+        if (const char* why = whyUnsupported(SystemFeature::GrowingOnceOpened))
+            QSKIP(why);
+#ifndef _WIN32
         ScratchDir dir;
         // Just under the largest word file, so the writer is at work long before the end:
         // a reader that follows it would read a terabyte.
-        QVERIFY(badfiles::writeSparse("L_n.txt", "Haus\n", off_t{60} << 20, ""));
+        QVERIFY(badfiles::writeSparse("L_n.txt", "Haus\n", std::uintmax_t{60} << 20, ""));
         auto app = startGame();
         TQuorbleForm& f = app->form();
         f.WordFolders.clear();
@@ -235,6 +245,7 @@ private slots:
         click(widget<QPushButton>(*app, f.ButtonStart));
         QCOMPARE(text(*app, f.WordToGuess), QStringLiteral("----"));
         QCOMPARE(f.WordCount, 1);
+#endif
     }
 
     void exitEndsTheLoopWithZero_data() {

@@ -2,10 +2,12 @@
 
 // Word files that once hung the game or ate its memory, made for real in the scratch
 // folder, and a way to play with one in a child process held to a time limit, measuring
-// how far its memory grew. What needs more than the standard library is for Linux only.
+// how far its memory grew. What needs more than the standard library is for Linux only
+// (systemfeatures.h says why Windows cannot give it).
 
 #include "largefiles.h"
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/inotify.h>
@@ -133,3 +135,4 @@ inline Bounded runBounded(const std::function<std::string()>& play, std::chrono:
 }
 
 } // namespace badfiles
+#endif

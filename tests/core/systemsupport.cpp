@@ -19,36 +19,6 @@
 #include <cerrno>
 #endif
 
-const char* whyUnsupported(SystemFeature feature) {
-#ifdef _WIN32
-    switch (feature) {
-    case SystemFeature::SymbolicLinks:
-        return "Windows makes symbolic links only for administrators or in developer mode, "
-               "and Wine not at all: a player's word folder holds none";
-    case SystemFeature::FileLimit:
-        return "Windows has no limit of open files that a program can lower: a process may "
-               "hold millions of file handles, and word files are read through those";
-    case SystemFeature::SpecialFiles:
-        return "Windows keeps named pipes and devices out of folders (only \\\\.\\pipe\\ "
-               "and \\\\.\\ name them): no word file can be one";
-    case SystemFeature::BoundedChild:
-        return "Windows cannot fork: these rows play in a copy of the test process, held to "
-               "a time limit and measured through /proc, which Windows lacks too";
-    case SystemFeature::GrowingOnceOpened:
-        return "Windows cannot tell a program that another one opened a file (Linux's "
-               "inotify can), so no writer can start the moment the reader opens";
-    case SystemFeature::SocketFiles:
-        return "a socket file is made through the POSIX socket calls, which the Windows "
-               "build of the suite does not have";
-    case SystemFeature::LockedFolders:
-        return "a Windows process cannot switch to another user as the POSIX suite switches "
-               "to \"nobody\", and under Wine, run as root, no folder's rights keep it out";
-    }
-#endif
-    (void)feature;
-    return nullptr;
-}
-
 #ifdef _WIN32
 
 std::optional<std::string> withFileUnreadable(const std::filesystem::path& path,

@@ -1,8 +1,10 @@
 #pragma once
 
 // What a few tests need of the operating system beyond standard C++, done the way each
-// system allows. A test that needs something a system cannot give asks SKIP_WITHOUT first,
-// so the list of what the suite cannot check on a system, and why, is this file alone.
+// system allows. A test that needs something a system cannot give asks SKIP_WITHOUT first;
+// what the suites cannot check on a system, and why, is listed in systemfeatures.h alone.
+
+#include "systemfeatures.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +14,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-
-enum class SystemFeature {
-    SymbolicLinks,     // a word file that is a link: dangling, or a loop
-    FileLimit,         // a limit of open files that a test can lower and fill
-    SpecialFiles,      // a FIFO or a device named like a word file
-    BoundedChild,      // a copy of the test process, held to a time and memory bound
-    GrowingOnceOpened, // a file that grows from the moment someone opens it
-    SocketFiles,       // a socket named like a word file
-    LockedFolders,     // a folder the player may not search
-};
-
-// Why this system cannot give a test `feature`; nullptr where it can.
-const char* whyUnsupported(SystemFeature feature);
 
 // Skips the running test, with the reason, where this system lacks `feature`. In a helper
 // or a lambda it returns from that alone: the test then checks IsSkipped().

@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# The Windows installer as a player meets it, under Wine on the X display $DISPLAY (with a
+# window manager), in the scratch Wine prefix $WINEPREFIX:
+#   play_installed.sh SETUP.EXE [SCREENSHOT.png]
+# 1. SETUP.EXE /S installs for the current user: quorble.exe, the twelve lists in words\,
+#    the licences, the uninstaller, the Start-menu shortcut and the Apps & features entry
+#    with the version and the publisher.
+# 2. The installed quorble.exe, started from an empty folder, shows its window; Return
+#    presses Start (the focus is on it). The window's picture, read with OCR (Wine serves
+#    no UI Automation of Qt's widgets), says "Word to guess [N]" with N the words in the
+#    installed L_n.txt; a typed letter is counted; Solve (Return) puts the focus in the word
+#    field, whose text, copied to the clipboard with Ctrl+A Ctrl+C, is a masked word of the
+#    installed list, with the typed letter uncovered wherever that word has it. The
+#    window with its frame, after the letter, is kept as SCREENSHOT.png when given.
+# 3. Game > Exit ends the program with exit code 0.
+# 4. The uninstaller (the entry's QuietUninstallString) leaves no file, shortcut or key.
+set -uo pipefail
+setup=$(realpath "$1")
+screenshot=${2:+$(realpath -m "$2")}
+here=$(dirname "$(realpath "$0")")
+wine_run=$here/../../cmake/wine-run
+. "$here/../../scripts/x11-windows.sh"
+export QUORBLE_WINE_DISPLAY=$DISPLAY
+
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+wine_() { "$wine_run" "$@"; }
+unix_path() { wine_ winepath -u "$1" 2>/dev/null; }
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorble'
+reg_value() {
+  wine_ reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' |
+    sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+}
+
+# --- 1. Install -----------------------------------------------------------------------------
+start=$(date +%s%N)
+wine_ "$setup" /S || fail "the installer ended with status $?"
+echo "installed in $((($(date +%s%N) - start) / 1000000)) ms"
+location=$(reg_value InstallLocation)
+[ -n "$location" ] || fail "no Apps & features entry ($key) with InstallLocation"
+dir=$(unix_path "$location")
+echo "installed into $location"
+for f in quorble.exe uninstall.exe words/L_n.txt licences/README.txt \
+         licences/qt6-base/LGPL-3.0-only.txt licences/qt6-base/THIRD-PARTY.txt; do
+  [ -f "$dir/$f" ] || fail "$f is not installed"
+done
+[ "$(ls "$dir/words" | wc -l)" -eq 12 ] || fail "words\\ does not hold the twelve lists"
+programs=$(unix_path "$(wine_ cmd /c echo '%APPDATA%' | tr -d '\r')")/Microsoft/Windows/Start\ Menu/Programs
+[ -f "$programs/Quorble.lnk" ] || fail "no Start-menu shortcut"
+for value in DisplayName DisplayVersion Publisher UninstallString; do
+  echo "  $value: $(reg_value $value)"
+done
+[ "$(reg_value DisplayName)" = Quorble ] || fail "DisplayName is not Quorble"
+[ -n "$(reg_value DisplayVersion)" ] || fail "no DisplayVersion"
+[ "$(reg_value Publisher)" = "The Quorble developers" ] || fail "Publisher is wrong"
+
+# --- 2. Play --------------------------------------------------------------------------------
+empty=$(mktemp -d)
+(cd "$empty" && exec "$wine_run" "$location\\quorble.exe") &
+pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Guess the word' | head -n1)
+[ -n "$window" ] || fail "the main window did not appear"
+xdotool windowactivate --sync "$window" >/dev/null 2>&1
+sleep 1
+# The picture of the window, enlarged for the OCR.
+read_window() {
+  import -window "$window" "$empty/window.png"
+  convert "$empty/window.png" -resize 300% "$empty/large.png"
+  tesseract "$empty/large.png" - 2>/dev/null
+}
+
+xdotool key Return
+words=$(grep -c . "$dir/words/L_n.txt")
+label=
+for _ in 1 2 3 4 5; do
+  sleep 1
+  label=$(read_window | grep -o 'Word to guess \[[0-9]*\]' | head -n1)
+  [ -n "$label" ] && break
+done
+echo "the window reads \"$label\""
+[ "$label" = "Word to guess [$words]" ] || fail "Start did not show \"Word to guess [$words]\""
+
+xdotool type --delay 200 e
+sleep 1
+# The picture with its frame: the installed game with a word on view.
+[ -n "$screenshot" ] && import -window "$(frame_of "$window")" "$screenshot"
+xdotool key Return # Solve: the focus goes into the word field
+sleep 1
+: | xclip -selection clipboard
+xdotool key ctrl+a ctrl+c
+sleep 1
+mask=$(xclip -o -selection clipboard 2>/dev/null)
+echo "word field after typing e: \"$mask\""
+[[ $mask =~ ^[-e]+$ ]] || fail "the word field holds \"$mask\", not a masked word"
+# The mask with e uncovered matches a word of the list: e where it shows, no e elsewhere.
+python3 - "$dir/words/L_n.txt" "$mask" <<'PY' || fail "no word of the installed L_n.txt fits \"$mask\""
+import sys
+words = open(sys.argv[1], encoding="utf-8").read().split("\n")
+mask = sys.argv[2]
+fits = [w for w in words if len(w) == len(mask) and
+        all((m == "e") == (c.lower() == "e") for m, c in zip(mask, w))]
+print("words of the list that fit: %d, for example %s" % (len(fits), fits[:3]))
+sys.exit(0 if fits else 1)
+PY
+
+# --- 3. Game > Exit -------------------------------------------------------------------------
+xdotool key Escape
+xdotool mousemove --window "$window" 20 10 click 1
+sleep 1
+xdotool key Down Down Down Return
+status=124
+for _ in $(seq 1 30); do
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid"
+    status=$?
+    break
+  fi
+  sleep 1
+done
+[ "$status" -eq 0 ] || { kill "$pid" 2>/dev/null; fail "Game > Exit: status $status"; }
+echo "Game > Exit: exit code 0"
+rm -rf "$empty"
+
+# --- 4. Uninstall ---------------------------------------------------------------------------
+quiet=$(reg_value QuietUninstallString)
+[ -n "$quiet" ] || fail "no QuietUninstallString"
+eval "set -- $(printf '%s' "$quiet" | sed 's/\\/\\\\/g')"
+wine_ "$@" || fail "the uninstaller ended with status $?"
+# It runs on from a copy of itself in the temporary folder.
+for _ in $(seq 1 60); do
+  [ -e "$dir" ] || break
+  sleep 0.5
+done
+[ -e "$dir" ] && { find "$dir"; fail "the uninstaller left $dir"; }
+[ -e "$programs/Quorble.lnk" ] && fail "the uninstaller left the Start-menu shortcut"
+wine_ reg query "$key" >/dev/null 2>&1 && fail "the uninstaller left $key"
+echo "uninstalled: no file, shortcut or registry key left"
+echo "installer: install, play and uninstall passed"
