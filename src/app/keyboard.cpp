@@ -48,21 +48,6 @@ bool typesCharacter(const QKeyEvent& key) {
     return !(key.modifiers() & (Qt::AltModifier | Qt::MetaModifier));
 }
 
-// Space and Enter, when the model decides what their press and release do.
-std::optional<Key> actionKey(const QKeyEvent& key) {
-    if (key.modifiers() & (Qt::AltModifier | Qt::MetaModifier | Qt::ControlModifier))
-        return std::nullopt;
-    switch (key.key()) {
-    case Qt::Key_Space:
-        return Key::Space;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return Key::Enter;
-    default:
-        return std::nullopt;
-    }
-}
-
 // Space or Enter with whatever modifiers: the key that comes up.
 std::optional<Key> releasedKey(const QKeyEvent& key) {
     switch (key.key()) {
@@ -74,6 +59,13 @@ std::optional<Key> releasedKey(const QKeyEvent& key) {
     default:
         return std::nullopt;
     }
+}
+
+// Space and Enter, when the model decides what their press and release do.
+std::optional<Key> actionKey(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::AltModifier | Qt::MetaModifier | Qt::ControlModifier))
+        return std::nullopt;
+    return releasedKey(key);
 }
 
 bool isTab(const QKeyEvent& key) {

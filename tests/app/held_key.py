@@ -24,28 +24,11 @@ import time
 
 import pyatspi
 
+from accessible_tree import find_app, walk
+
 
 def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True)
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def find_app(name, deadline):
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == name and app.childCount > 0:
-                return app
-        time.sleep(0.2)
-    return None
 
 
 class Game:

@@ -20,22 +20,13 @@ import time
 
 import pyatspi
 
+from accessible_tree import find_app
+
 CONTROLS = {
     "push button", "radio button", "check box", "text", "label", "scroll bar", "menu bar",
     "menu item", "document text", "document frame", "paragraph", "entry", "password text",
 }
 SLACK = 1  # fractional scale factors round positions and sizes by up to a pixel
-
-
-def find_app(name, deadline):
-    while time.monotonic() <= deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == name and app.childCount > 0:
-                return app
-        time.sleep(0.2)
-    return None
 
 
 def showing(node):

@@ -19,6 +19,8 @@ import time
 
 import pyatspi
 
+from accessible_tree import find_app, walk
+
 MAIN = 'Quorble "Guess the word"'
 # What the popup must leave visible: the menu bar and the game options with their labels.
 OPTIONS = {
@@ -26,25 +28,6 @@ OPTIONS = {
     "Word classes", "Nouns", "Verbs", "Adjectives", "Word length", "Minimum", "Maximum",
     "Minimum word length", "Maximum word length",
 }
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def find_app(deadline):
-    while time.monotonic() <= deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == "quorble" and app.childCount > 0:
-                return app
-        time.sleep(0.2)
-    return None
 
 
 def extents(node):
@@ -102,7 +85,7 @@ def fmt(r):
 def main():
     scale = float(sys.argv[1])
     deadline = time.monotonic() + 20
-    app = find_app(deadline)
+    app = find_app("quorble", deadline)
     if app is None:
         print("FAIL: the program is not on the accessibility bus")
         return 1

@@ -1,0 +1,27 @@
+"""What the AT-SPI tests share: finding the program on the accessibility bus and walking
+its tree."""
+
+import time
+
+import pyatspi
+
+
+def walk(node):
+    """The node and everything below it, depth first."""
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find_app(name, deadline):
+    """The application called `name` once it shows a window, or None at `deadline`."""
+    while time.monotonic() <= deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == name and app.childCount > 0:
+                return app
+        time.sleep(0.2)
+    return None
