@@ -17,12 +17,27 @@ import fnmatch
 import re
 import sys
 
-SPOKEN = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(?:voice=\S+\s*)?\{.*\}\s*$", re.S)
+# Orca 43 ends the quoted text with the voice it is spoken in, written as Python writes
+# it: a voice ({...}), a list of voices ([{...}], as text read from a field or by flat
+# review is), None, or nothing at all (a text read on by Say All); a named voice is
+# given before it (voice=uppercase).
+SPOKEN = re.compile(
+    r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(?:voice=\w+\s*)?(?:\{.*\}|\[.*\]|None)?\s*$",
+    re.S)
 
 
 def seconds(stamp):
     h, m, s = stamp.split(":")
     return int(h) * 3600 + int(m) * 60 + float(s)
+
+
+# Orca indents the lines after the first of a text it logs by the width of the time.
+INDENT = " " * 18
+
+
+def begins_entry(line):
+    """Whether a line of the log begins an entry, rather than going on with the one before."""
+    return bool(re.match(r"^\d\d:\d\d:\d\d\.\d+ - ", line)) or not line.startswith(INDENT)
 
 
 def entries(path):
@@ -31,21 +46,29 @@ def entries(path):
     with open(path, encoding="utf-8", errors="replace") as log:
         for line in log:
             line = line.rstrip("\n")
-            if re.match(r"^\d\d:\d\d:\d\d\.\d+ - ", line) or not line.startswith(" " * 18):
+            if begins_entry(line):
                 if current is not None:
                     yield current
                 current = line
             elif current is not None:
-                current += "\n" + line[18:]
+                current += "\n" + line[len(INDENT):]
     if current is not None:
         yield current
 
 
+def spoken_line(entry):
+    """The time and the text of an entry that is a spoken line, else None."""
+    match = SPOKEN.match(entry)
+    if not match:
+        return None
+    return seconds(match.group(1)), match.group(2).strip().replace("\n", "\\n")
+
+
 def spoken(path):
     for entry in entries(path):
-        match = SPOKEN.match(entry)
-        if match:
-            yield seconds(match.group(1)), match.group(2).strip().replace("\n", "\\n")
+        line = spoken_line(entry)
+        if line:
+            yield line
 
 
 def steps(path):

@@ -19,32 +19,12 @@ if [ "${4:-}" != "--inside" ]; then
 fi
 
 atspi_begin
-# Orca, speech-dispatcher and the game keep their settings in a home of their own.
-export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config
-export XDG_DATA_HOME=$scratch/home/.local/share XDG_RUNTIME_DIR=$scratch/run
-export XDG_CACHE_HOME=$scratch/home/.cache
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$scratch/game"
-chmod 700 "$XDG_RUNTIME_DIR"
-cat > "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'EOF'
-AddModule "dummy" "sd_dummy" ""
-DefaultModule dummy
-AudioOutputMethod "libao"
-EOF
-speech-dispatcher --run-single --timeout 0 --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" \
-  >/dev/null 2>&1 &
-pids+=($!)
-
-# A window manager gives the error dialog the focus, as on a desktop.
-openbox --sm-disable >"$scratch/openbox.err" 2>&1 &
-pids+=($!)
-sleep 1
-
+. "$here/orca_session.sh"
 log=$scratch/orca.log
 steps=$scratch/steps
 : > "$steps"
-"$python" "$here/orca_run.py" "$log" >/dev/null 2>&1 &
-orca=$!
-pids+=($orca)
+orca_started=1
+orca_session_begin "$log" || orca_started=0
 
 spoken() { "$python" "$here/orca_spoken.py" "$log" "$steps" "$@"; }
 
@@ -60,13 +40,7 @@ fail() {
   exit 1
 }
 
-# Orca is ready once it listens to the accessibility bus.
-for _ in $(seq 100); do
-  grep -q "ORCA: Orca is ready\|EVENT MANAGER: Activating" "$log" 2>/dev/null && break
-  sleep 0.2
-done
-grep -q "EVENT MANAGER: Activating" "$log" 2>/dev/null || fail "Orca did not start"
-sleep 1
+[ "$orca_started" = 1 ] || fail "Orca did not start"
 
 # One word, so that the game is the same every time.
 cd "$scratch/game"
