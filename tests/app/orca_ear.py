@@ -33,7 +33,7 @@ import sys
 import time
 import xml.etree.ElementTree as ElementTree
 
-from orca_spoken import SPOKEN, begins_entry, INDENT
+from orca_spoken import INDENT, SPOKEN, begins_entry, shown
 
 # Letters in the order a child tries them: the vowels first.
 LETTER_ORDER = "aeioustnrlmpdhcgbfkwvyzjqx"
@@ -52,7 +52,7 @@ class Ear:
             if time.monotonic() > deadline:
                 raise Deaf(f"no log {path}")
             time.sleep(0.1)
-        self.log = open(path, encoding="utf-8", errors="replace")
+        self.log = open(path, encoding="utf-8", errors="replace", newline="\n")
         self.rest = ""  # a line still being written
         self.entry = None  # the last entry, which lines after it may yet go on with
         self.data_at = time.monotonic()
@@ -81,7 +81,7 @@ class Ear:
         match = SPOKEN.match(entry) if entry is not None else None
         if not match:
             return
-        text = match.group(2).strip().replace("\n", "\\n")
+        text = shown(match.group(2))
         # A key or a character echoed is logged with a blank before its voice.
         echo = entry[match.end(2) + 1:].startswith(" {")
         self.heard.append((text, echo))

@@ -10,8 +10,8 @@
 
 STEPS holds one line per step: the time it began (HH:MM:SS.ffffff, as the log's lines
 begin) and its name. A line is a step's when Orca spoke it after the step began and before
-the next one did. A line end inside a spoken text is given as \\n; in the listing of all
-steps, texts longer than 160 characters are cut short.
+the next one did. A line end inside a spoken text is given as \\n (a carriage return as
+\\r); in the listing of all steps, texts longer than 160 characters are cut short.
 """
 import fnmatch
 import re
@@ -43,7 +43,8 @@ def begins_entry(line):
 def entries(path):
     """The log's entries: each line that begins with a time, with the indented lines after it."""
     current = None
-    with open(path, encoding="utf-8", errors="replace") as log:
+    # A line ends at a line feed only: a text may hold a carriage return (one typed).
+    with open(path, encoding="utf-8", errors="replace", newline="\n") as log:
         for line in log:
             line = line.rstrip("\n")
             if begins_entry(line):
@@ -56,12 +57,17 @@ def entries(path):
         yield current
 
 
+def shown(text):
+    """A spoken text on one line."""
+    return text.replace("\r", "\\r").strip().replace("\n", "\\n")
+
+
 def spoken_line(entry):
     """The time and the text of an entry that is a spoken line, else None."""
     match = SPOKEN.match(entry)
     if not match:
         return None
-    return seconds(match.group(1)), match.group(2).strip().replace("\n", "\\n")
+    return seconds(match.group(1)), shown(match.group(2))
 
 
 def spoken(path):
