@@ -477,6 +477,10 @@ Hilfe &gt; Über
   Zeigt die Version und das Datum des Programms.
 </translation>
     </message>
+    <message>
+        <source>A number from 0 to 99; 0 for no limit</source>
+        <translation>Eine Zahl von 0 bis 99; 0 heißt keine Grenze</translation>
+    </message>
 </context>
 <context>
     <name>SpokenOutcome</name>

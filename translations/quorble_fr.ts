@@ -481,6 +481,10 @@ Aide &gt; À propos
   Montre la version et la date du programme.
 </translation>
     </message>
+    <message>
+        <source>A number from 0 to 99; 0 for no limit</source>
+        <translation>Un nombre de 0 à 99&#xa0;; 0 pour aucune limite</translation>
+    </message>
 </context>
 <context>
     <name>SpokenOutcome</name>

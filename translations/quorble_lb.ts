@@ -417,8 +417,8 @@ Wéi eng Wierder gezu kënne ginn, hänkt vun den Optioune vum Spill of:
 Soubal e Wuert gezu gouf, sinn d&apos;Optioune bis zum nächste Spill
 gespaart.
 
-Dréck wann s du wëlls op F5, fir ze héieren, wéi d&apos;Spill steet: E
-Bildschiermlieser seet d&apos;Wuert Plaz fir Plaz, d&apos;Versich, déi getippte
+Dréck wann s du wëlls op F5, fir ze héieren, wéi d&apos;Spill steet: E Programm,
+dat virliest, seet d&apos;Wuert Plaz fir Plaz, d&apos;Versich, déi getippte
 Buschtawen an d&apos;Wierder, déi nach iwwreg sinn. F5 tippt näischt a zielt
 kee Versuch.
 
@@ -478,6 +478,10 @@ Hëllef &gt; Iwwer
   Weist d&apos;Versioun an den Datum vum Programm.
 </translation>
     </message>
+    <message>
+        <source>A number from 0 to 99; 0 for no limit</source>
+        <translation>Eng Zuel vun 0 bis 99; 0 heescht keng Grenz</translation>
+    </message>
 </context>
 <context>
     <name>SpokenOutcome</name>
@@ -522,7 +526,7 @@ Hëllef &gt; Iwwer
     </message>
     <message>
         <source>hyphen</source>
-        <translation>Bindestrech</translation>
+        <translation>Bindestréch</translation>
     </message>
     <message>
         <source>space</source>
