@@ -32,188 +32,6 @@
         <translation>Schléissen</translation>
     </message>
     <message>
-        <source>============================
-= Quorble - Guess the Word =
-============================
-
-Quorble picks a word at random from its word files and shows it as a row of
-hyphens, one for each letter. Your aim is to find the word in as few attempts
-as possible; the number of attempts is shown beside the word. A character of
-the word that is not a letter, such as an apostrophe, a blank or a digit, is
-shown as it stands and needs no guessing; so is a hyphen, which therefore looks
-just like a hidden letter.
-There are two ways to find the word:
-  - Type single letters. A letter that occurs in the word is shown at every
-    position where it occurs. Each character you type counts as an attempt,
-    also one you have tried before. The letters A to Z may be typed in either
-    case; an accented letter or an umlaut is a letter of its own and has to be
-    typed as it appears in the word.
-  - Press &quot;Solve&quot;, type the whole word into the word field and press &quot;Check&quot;.
-    This counts as one attempt. A right answer ends the word; after a wrong one
-    the word is hidden again as it was and you go on guessing.
-
-To play, choose &quot;New&quot; in the &quot;Game&quot; menu to start a new game, set the game
-options and press &quot;Start&quot; to draw the first word. Press &quot;Next&quot; to draw each
-further word; this is possible only once the current word has been found. The
-label above the word shows in brackets how many words were left to draw,
-counting the one just drawn. When every word has been drawn the word field
-says &quot;All words done!&quot;; when the game options select no word at all it says
-&quot;No words found!&quot;.
-
-Which words can be drawn depends on the game options:
-  - the language: English, French, German or Luxembourgish;
-  - the word classes: nouns, verbs and/or adjectives;
-  - the word length in letters, between a minimum and a maximum from 0 to 99,
-    where 0 means any value, so that a maximum of 0 sets no upper limit.
-The game options are locked once a word has been drawn, until the next game.
-
-The Quorble menu items.
-=======================
-
-Game &gt; New
-----------
-  Starts a new game and gives access to the game options again. The options
-  keep their values; the words are read afresh when &quot;Start&quot; is pressed.
-
-Game &gt; Reset
-------------
-  Like &quot;New&quot;, and in addition restores the default game options (Luxembourgish
-  nouns of any length) and settings (letters used shown, first letter not
-  shown, accents and umlauts enabled).
-
-Game &gt;Exit
-----------
-  Ends the program.
-
-Settings
---------
-  The settings are toggles that may be changed at any time, also during a
-  game. A change may take effect only after &quot;Next&quot; has been pressed.
-
-Settings &gt; Show letters used
-----------------------------
-  Shows all letters entered so far for the current word, each of them once.
-
-Settings &gt; Show first letter
-----------------------------
-  Shows the first letter of the word as a hint, but not its other occurrences
-  in the word.
-
-Settings &gt; Accents/umlauts
---------------------------
-  Chooses how words with accents or umlauts are treated, one of three:
-    - Enable: such words may be drawn, as they are written.
-    - Disable: such words are never drawn. Only words made of the letters A to
-      Z alone are drawn, so words with a hyphen, an apostrophe or a blank are
-      left out as well.
-    - Transform: such words are drawn written in plain letters: accents are
-      dropped (for example é becomes e and ç becomes c), umlauts are written
-      as two letters (for example ä becomes ae) and ß becomes ss.
-
-Help &gt; Help
------------
-  Shows this help text.
-
-Help &gt; About
-------------
-  Shows the program&apos;s version and date.
-</source>
-        <translation>=========================
-= Quorble - Rot d&apos;Wuert =
-=========================
-
-Quorble sicht sech aus senge Fichiere mat Wierder e Wuert eraus a weist et
-als eng Rei vu Stréch, ee fir all Buschtaf. Däin Zil ass et, d&apos;Wuert mat
-sou wéineg Versich wéi méiglech ze fannen; d&apos;Zuel vun denge Versich steet
-nieft dem Wuert. En Zeechen am Wuert, dat kee Buschtaf ass, zum Beispill en
-Apostroph, en Espace oder eng Ziffer, gëtt direkt gewisen a muss net
-geroden ginn; dat gëllt och fir e Bindestréch, deen dowéinst genee sou
-ausgesäit wéi e verstoppte Buschtaf.
-Du kanns d&apos;Wuert op zwou Aarte fannen:
-  - Tipp eenzel Buschtawen. E Buschtaf, deen am Wuert virkënnt, gëtt op
-    all Plaz gewisen, wou en steet. All Zeechen, dat s du tipps, zielt als
-    Versuch, och eent, dat s du schonn eemol probéiert hues. D&apos;Buschtawen A
-    bis Z kanns du grouss oder kleng tippen; e Buschtaf mat Akzent oder en
-    Ëmlaut ass e Buschtaf fir sech a muss esou getippt ginn, wéi en am Wuert
-    steet.
-  - Dréck op „Léisen“, tipp dat ganzt Wuert an d&apos;Wuertfeld an dréck op
-    „Préiwen“. Dat zielt als ee Versuch. Ass d&apos;Äntwert richteg, hues du
-    d&apos;Wuert gepackt; ass se falsch, gëtt d&apos;Wuert nees verstoppt wéi virdrun an
-    du kanns weider roden.
-
-Fir ze spillen, wiel „Nei“ am Menü „Spill“, fir en neit Spill unzefänken,
-stell d&apos;Optioune vum Spill an an dréck op „Ufänken“, fir dat éischt Wuert ze
-zéien. Mat „Weider“ zitts du all weidert Wuert; dat geet eréischt, wann dat
-Wuert virdrun fonnt ass. Iwwer dem Wuert steet tëscht Klameren, wéi vill
-Wierder nach iwwreg waren, dat Wuert, dat grad gezu gouf, matgezielt. Wann
-all d&apos;Wierder gezu sinn, steet am Wuertfeld „All d&apos;Wierder gepackt!“; passt
-keen eenzegt Wuert bei d&apos;Optioune vum Spill, steet do „Keng Wierder fonnt!“.
-
-Wéi eng Wierder gezu kënne ginn, hänkt vun den Optioune vum Spill of:
-  - d&apos;Sprooch: Englesch, Franséisch, Däitsch oder Lëtzebuergesch;
-  - d&apos;Wuertaarten: Nomen, Verben an/oder Adjektiver;
-  - d&apos;Längt vum Wuert a Buschtawen, tëscht engem Minimum an engem Maximum vun
-    0 bis 99; 0 heescht „egal“, e Maximum vun 0 setzt also keng Grenz.
-Soubal e Wuert gezu gouf, sinn d&apos;Optioune bis zum nächste Spill
-gespaart.
-
-Wat an de Menüe vu Quorble steet.
-=================================
-
-Spill &gt; Nei
------------
-  Fänkt en neit Spill un a mécht d&apos;Optioune vum Spill nees fräi. D&apos;Optioune
-  behalen hir Wäerter; d&apos;Wierder ginn nei gelies, wann s du op „Ufänken“
-  drécks.
-
-Spill &gt; Zrécksetzen
--------------------
-  Wéi „Nei“, an dozou stellt et d&apos;Optioune vum Spill (lëtzebuergesch Nomen vun
-  all Längt) an d&apos;Astellungen (getippte Buschtawe gewisen, éischte Buschtaf
-  net gewisen, Akzenter an Ëmlauter zougelooss) nees wéi am Ufank.
-
-Spill &gt; Ophalen
----------------
-  Mécht de Programm zou.
-
-Astellungen
------------
-  D&apos;Astellunge sinn Schalter, déi s du zu all Moment ännere kanns, och
-  matzen am Spill. Eng Ännerung wierkt heiansdo eréischt, wann s du op
-  „Weider“ gedréckt hues.
-
-Astellungen &gt; Getippte Buschtawe weisen
----------------------------------------
-  Weist all d&apos;Buschtawen, déi s du beim aktuelle Wuert scho getippt hues,
-  all nëmmen eemol.
-
-Astellungen &gt; Éischte Buschtaf weisen
--------------------------------------
-  Weist den éischte Buschtaf vum Wuert als Hëllef, awer net déi aner
-  Plazen, wou en nach am Wuert virkënnt.
-
-Astellungen &gt; Akzenter/Ëmlauter
--------------------------------
-  Wielt, wat mat Wierder mat Akzenter oder Ëmlauter geschitt, eent vun dräi:
-    - Zouloossen: Esou Wierder kënne gezu ginn, sou wéi se geschriwwe ginn.
-    - Ewechloossen: Esou Wierder ginn ni gezunn. Nëmme Wierder, déi eleng
-      aus de Buschtawen A bis Z bestinn, gi gezunn; Wierder mat
-      Bindestréch, Apostroph oder Espace falen also och ewech.
-    - Ëmschreiwen: Esou Wierder gi mat einfache Buschtawe geschriwwe
-      gezunn: Akzenter falen ewech (zum Beispill gëtt é zu e an ç zu c),
-      Ëmlauter ginn als zwee Buschtawe geschriwwen (zum Beispill gëtt ä zu
-      ae) an ß gëtt zu ss.
-
-Hëllef &gt; Hëllef
----------------
-  Weist dës Hëllef.
-
-Hëllef &gt; Iwwer
---------------
-  Weist d&apos;Versioun an den Datum vum Programm.
-</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is an invalid integer</source>
         <translation>„%1“ ass keng gëlteg ganz Zuel</translation>
     </message>
@@ -469,6 +287,201 @@ Hëllef &gt; Iwwer
         <source>Help text</source>
         <translation>Text vun der Hëllef</translation>
     </message>
+    <message>
+        <source>============================
+= Quorble - Guess the Word =
+============================
+
+Quorble picks a word at random from its word files and shows it as a row of
+hyphens, one for each letter. Your aim is to find the word in as few attempts
+as possible; the number of attempts is shown beside the word. A character of
+the word that is not a letter, such as an apostrophe, a blank or a digit, is
+shown as it stands and needs no guessing; so is a hyphen, which therefore looks
+just like a hidden letter.
+There are two ways to find the word:
+  - Type single letters. A letter that occurs in the word is shown at every
+    position where it occurs. Each character you type counts as an attempt,
+    also one you have tried before. The letters A to Z may be typed in either
+    case; an accented letter or an umlaut is a letter of its own and has to be
+    typed as it appears in the word.
+  - Press &quot;Solve&quot;, type the whole word into the word field and press &quot;Check&quot;.
+    This counts as one attempt. A right answer ends the word; after a wrong one
+    the word is hidden again as it was and you go on guessing.
+
+To play, choose &quot;New&quot; in the &quot;Game&quot; menu to start a new game, set the game
+options and press &quot;Start&quot; to draw the first word. Press &quot;Next&quot; to draw each
+further word; this is possible only once the current word has been found. The
+label above the word shows in brackets how many words were left to draw,
+counting the one just drawn. When every word has been drawn the word field
+says &quot;All words done!&quot;; when the game options select no word at all it says
+&quot;No words found!&quot;.
+
+Which words can be drawn depends on the game options:
+  - the language: English, French, German or Luxembourgish;
+  - the word classes: nouns, verbs and/or adjectives;
+  - the word length in letters, between a minimum and a maximum from 0 to 99,
+    where 0 means any value, so that a maximum of 0 sets no upper limit.
+The game options are locked once a word has been drawn, until the next game.
+
+Press F5 at any time to hear where the game stands: a screen reader says the
+word place by place, the attempts, the letters entered and the words left.
+F5 types nothing and counts no attempt.
+
+The Quorble menu items.
+=======================
+
+Game &gt; New
+----------
+  Starts a new game and gives access to the game options again. The options
+  keep their values; the words are read afresh when &quot;Start&quot; is pressed.
+
+Game &gt; Reset
+------------
+  Like &quot;New&quot;, and in addition restores the default game options (Luxembourgish
+  nouns of any length) and settings (letters used shown, first letter not
+  shown, accents and umlauts enabled).
+
+Game &gt;Exit
+----------
+  Ends the program.
+
+Settings
+--------
+  The settings are toggles that may be changed at any time, also during a
+  game. A change may take effect only after &quot;Next&quot; has been pressed.
+
+Settings &gt; Show letters used
+----------------------------
+  Shows all letters entered so far for the current word, each of them once.
+
+Settings &gt; Show first letter
+----------------------------
+  Shows the first letter of the word as a hint, but not its other occurrences
+  in the word.
+
+Settings &gt; Accents/umlauts
+--------------------------
+  Chooses how words with accents or umlauts are treated, one of three:
+    - Enable: such words may be drawn, as they are written.
+    - Disable: such words are never drawn. Only words made of the letters A to
+      Z alone are drawn, so words with a hyphen, an apostrophe or a blank are
+      left out as well.
+    - Transform: such words are drawn written in plain letters: accents are
+      dropped (for example é becomes e and ç becomes c), umlauts are written
+      as two letters (for example ä becomes ae) and ß becomes ss.
+
+Help &gt; Help
+-----------
+  Shows this help text.
+
+Help &gt; About
+------------
+  Shows the program&apos;s version and date.
+</source>
+        <translation>=========================
+= Quorble - Rot d&apos;Wuert =
+=========================
+
+Quorble sicht sech aus senge Fichiere mat Wierder e Wuert eraus a weist et
+als eng Rei vu Stréch, ee fir all Buschtaf. Däin Zil ass et, d&apos;Wuert mat
+sou wéineg Versich wéi méiglech ze fannen; d&apos;Zuel vun denge Versich steet
+nieft dem Wuert. En Zeechen am Wuert, dat kee Buschtaf ass, zum Beispill en
+Apostroph, en Espace oder eng Ziffer, gëtt direkt gewisen a muss net
+geroden ginn; dat gëllt och fir e Bindestréch, deen dowéinst genee sou
+ausgesäit wéi e verstoppte Buschtaf.
+Du kanns d&apos;Wuert op zwou Aarte fannen:
+  - Tipp eenzel Buschtawen. E Buschtaf, deen am Wuert virkënnt, gëtt op
+    all Plaz gewisen, wou en steet. All Zeechen, dat s du tipps, zielt als
+    Versuch, och eent, dat s du schonn eemol probéiert hues. D&apos;Buschtawen A
+    bis Z kanns du grouss oder kleng tippen; e Buschtaf mat Akzent oder en
+    Ëmlaut ass e Buschtaf fir sech a muss esou getippt ginn, wéi en am Wuert
+    steet.
+  - Dréck op „Léisen“, tipp dat ganzt Wuert an d&apos;Wuertfeld an dréck op
+    „Préiwen“. Dat zielt als ee Versuch. Ass d&apos;Äntwert richteg, hues du
+    d&apos;Wuert gepackt; ass se falsch, gëtt d&apos;Wuert nees verstoppt wéi virdrun an
+    du kanns weider roden.
+
+Fir ze spillen, wiel „Nei“ am Menü „Spill“, fir en neit Spill unzefänken,
+stell d&apos;Optioune vum Spill an an dréck op „Ufänken“, fir dat éischt Wuert ze
+zéien. Mat „Weider“ zitts du all weidert Wuert; dat geet eréischt, wann dat
+Wuert virdrun fonnt ass. Iwwer dem Wuert steet tëscht Klameren, wéi vill
+Wierder nach iwwreg waren, dat Wuert, dat grad gezu gouf, matgezielt. Wann
+all d&apos;Wierder gezu sinn, steet am Wuertfeld „All d&apos;Wierder gepackt!“; passt
+keen eenzegt Wuert bei d&apos;Optioune vum Spill, steet do „Keng Wierder fonnt!“.
+
+Wéi eng Wierder gezu kënne ginn, hänkt vun den Optioune vum Spill of:
+  - d&apos;Sprooch: Englesch, Franséisch, Däitsch oder Lëtzebuergesch;
+  - d&apos;Wuertaarten: Nomen, Verben an/oder Adjektiver;
+  - d&apos;Längt vum Wuert a Buschtawen, tëscht engem Minimum an engem Maximum vun
+    0 bis 99; 0 heescht „egal“, e Maximum vun 0 setzt also keng Grenz.
+Soubal e Wuert gezu gouf, sinn d&apos;Optioune bis zum nächste Spill
+gespaart.
+
+Dréck wann s du wëlls op F5, fir ze héieren, wéi d&apos;Spill steet: E Programm,
+dat virliest, seet d&apos;Wuert Plaz fir Plaz, d&apos;Versich, déi getippte
+Buschtawen an d&apos;Wierder, déi nach iwwreg sinn. F5 tippt näischt a zielt
+kee Versuch.
+
+Wat an de Menüe vu Quorble steet.
+=================================
+
+Spill &gt; Nei
+-----------
+  Fänkt en neit Spill un a mécht d&apos;Optioune vum Spill nees fräi. D&apos;Optioune
+  behalen hir Wäerter; d&apos;Wierder ginn nei gelies, wann s du op „Ufänken“
+  drécks.
+
+Spill &gt; Zrécksetzen
+-------------------
+  Wéi „Nei“, an dozou stellt et d&apos;Optioune vum Spill (lëtzebuergesch Nomen vun
+  all Längt) an d&apos;Astellungen (getippte Buschtawe gewisen, éischte Buschtaf
+  net gewisen, Akzenter an Ëmlauter zougelooss) nees wéi am Ufank.
+
+Spill &gt; Ophalen
+---------------
+  Mécht de Programm zou.
+
+Astellungen
+-----------
+  D&apos;Astellunge sinn Schalter, déi s du zu all Moment ännere kanns, och
+  matzen am Spill. Eng Ännerung wierkt heiansdo eréischt, wann s du op
+  „Weider“ gedréckt hues.
+
+Astellungen &gt; Getippte Buschtawe weisen
+---------------------------------------
+  Weist all d&apos;Buschtawen, déi s du beim aktuelle Wuert scho getippt hues,
+  all nëmmen eemol.
+
+Astellungen &gt; Éischte Buschtaf weisen
+-------------------------------------
+  Weist den éischte Buschtaf vum Wuert als Hëllef, awer net déi aner
+  Plazen, wou en nach am Wuert virkënnt.
+
+Astellungen &gt; Akzenter/Ëmlauter
+-------------------------------
+  Wielt, wat mat Wierder mat Akzenter oder Ëmlauter geschitt, eent vun dräi:
+    - Zouloossen: Esou Wierder kënne gezu ginn, sou wéi se geschriwwe ginn.
+    - Ewechloossen: Esou Wierder ginn ni gezunn. Nëmme Wierder, déi eleng
+      aus de Buschtawen A bis Z bestinn, gi gezunn; Wierder mat
+      Bindestréch, Apostroph oder Espace falen also och ewech.
+    - Ëmschreiwen: Esou Wierder gi mat einfache Buschtawe geschriwwe
+      gezunn: Akzenter falen ewech (zum Beispill gëtt é zu e an ç zu c),
+      Ëmlauter ginn als zwee Buschtawe geschriwwen (zum Beispill gëtt ä zu
+      ae) an ß gëtt zu ss.
+
+Hëllef &gt; Hëllef
+---------------
+  Weist dës Hëllef.
+
+Hëllef &gt; Iwwer
+--------------
+  Weist d&apos;Versioun an den Datum vum Programm.
+</translation>
+    </message>
+    <message>
+        <source>A number from 0 to 99; 0 for no limit</source>
+        <translation>Eng Zuel vun 0 bis 99; 0 heescht keng Grenz</translation>
+    </message>
 </context>
 <context>
     <name>SpokenOutcome</name>
@@ -508,46 +521,93 @@ Hëllef &gt; Iwwer
         <translation>Ctrl+%1</translation>
     </message>
     <message>
-        <source>Word to guess, 1 letter, hidden</source>
-        <translation>Wuert fir ze roden, 1 Buschtaf, verstoppt</translation>
+        <source>blank</source>
+        <translation>eidel</translation>
     </message>
     <message>
-        <source>Word to guess, 1 letter, shown</source>
-        <translation>Wuert fir ze roden, 1 Buschtaf, ze gesinn</translation>
+        <source>hyphen</source>
+        <translation>Bindestréch</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>no attempts</source>
+        <translation>nach kee Versuch</translation>
+    </message>
+    <message>
+        <source>1 attempt</source>
+        <translation>1 Versuch</translation>
     </message>
     <message numerus="yes">
-        <source>Word to guess, %n letters, all hidden</source>
+        <source>%n attempts</source>
         <translation>
-            <numerusform>Wuert fir ze roden, %n Buschtaf, verstoppt</numerusform>
-            <numerusform>Wuert fir ze roden, %n Buschtawen, all verstoppt</numerusform>
+            <numerusform>%n Versuch</numerusform>
+            <numerusform>%n Versich</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no words left</source>
+        <translation>kee Wuert méi iwwreg</translation>
+    </message>
+    <message>
+        <source>1 word left</source>
+        <translation>nach 1 Wuert iwwreg</translation>
     </message>
     <message numerus="yes">
-        <source>Word to guess, %n letters, %1</source>
+        <source>%n words left</source>
         <translation>
-            <numerusform>Wuert fir ze roden, %n Buschtaf, %1</numerusform>
-            <numerusform>Wuert fir ze roden, %n Buschtawen, %1</numerusform>
+            <numerusform>nach %n Wuert iwwreg</numerusform>
+            <numerusform>nach %n Wierder iwwreg</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1 is in the word, %2</source>
-        <translation>%1 ass am Wuert, %2</translation>
+        <source>No letters tried</source>
+        <translation>Nach keng Buschtawe probéiert</translation>
     </message>
     <message>
-        <source>%1 is not in the word, %2</source>
-        <translation>%1 ass net am Wuert, %2</translation>
+        <source>Letters tried: %1</source>
+        <translation>Probéiert Buschtawen: %1</translation>
     </message>
     <message>
-        <source>%1 was tried before, %2</source>
-        <translation>%1 hues du scho probéiert, %2</translation>
+        <source>Type the whole word, then press %1</source>
+        <translation>Tipp dat ganzt Wuert an dréck dann op %1</translation>
     </message>
     <message>
-        <source>Right, the word is %1</source>
-        <translation>Richteg, d&apos;Wuert ass %1</translation>
+        <source>No word yet. Press %1</source>
+        <translation>Nach kee Wuert. Dréck op %1</translation>
     </message>
     <message>
-        <source>Wrong, %1</source>
-        <translation>Falsch, %1</translation>
+        <source>Word to guess, 1 letter: %1. %2</source>
+        <translation>Wuert fir ze roden, 1 Buschtaf: %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Word to guess, %n letters: %1. %2</source>
+        <translation>
+            <numerusform>Wuert fir ze roden, %n Buschtaf: %1. %2</numerusform>
+            <numerusform>Wuert fir ze roden, %n Buschtawen: %1. %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is in the word: %2. %3</source>
+        <translation>%1 ass am Wuert: %2. %3</translation>
+    </message>
+    <message>
+        <source>%1 is not in the word: %2. %3</source>
+        <translation>%1 ass net am Wuert: %2. %3</translation>
+    </message>
+    <message>
+        <source>%1 was tried before: %2. %3</source>
+        <translation>%1 hues du scho probéiert: %2. %3</translation>
+    </message>
+    <message>
+        <source>Right, the word is %1: %2</source>
+        <translation>Richteg, d&apos;Wuert ass %1: %2</translation>
+    </message>
+    <message>
+        <source>Wrong: %1. %2</source>
+        <translation>Falsch: %1. %2</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,10 @@ QString wordDescription(const TQuorbleForm& form) {
         Text{QT_TRANSLATE_NOOP("Quorble", "%1 letters hidden"), {name(std::to_string(*hidden))}});
 }
 
+QString lengthFieldDescription() {
+    return translated(QT_TRANSLATE_NOOP("Quorble", "A number from 0 to 99; 0 for no limit"));
+}
+
 void showSpokenName(QWidget& widget, const QString& name) {
     if (widget.accessibleName() != name)
         widget.setAccessibleName(name);

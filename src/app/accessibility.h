@@ -21,6 +21,8 @@ const Label* labelOf(const TQuorbleForm& form, const Edit& field);
 // The word field's description: how many letters it still hides ("4 letters hidden"), or
 // nothing while it shows no word being played.
 QString wordDescription(const TQuorbleForm& form);
+// What a word-length field takes.
+QString lengthFieldDescription();
 
 // Each sets only what differs, so a screen reader hears of real changes only.
 void showSpokenName(QWidget& widget, const QString& name);

@@ -73,6 +73,12 @@ bool isTab(const QKeyEvent& key) {
            !(key.modifiers() & (Qt::AltModifier | Qt::MetaModifier | Qt::ControlModifier));
 }
 
+bool isStandingKey(const QKeyEvent& key) {
+    return key.key() == Qt::Key_F5 &&
+           !(key.modifiers() &
+             (Qt::AltModifier | Qt::MetaModifier | Qt::ControlModifier | Qt::ShiftModifier));
+}
+
 // X sends each repeat of a held key as a release and a press. Qt tells that release from
 // the real one only by the press already waiting behind it, which on a loaded machine has
 // often not arrived yet: the repeat then passes for the real release. Asked to, the server
@@ -129,7 +135,7 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
         // Another program has the keyboard now: the release goes there.
         if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() !=
             Qt::ApplicationActive)
-            spaceHeld_ = enterHeld_ = false;
+            spaceHeld_ = enterHeld_ = standingHeld_ = false;
         return false;
     case QEvent::InputMethod:
         return previewInputMethod(watched, event);
@@ -160,6 +166,12 @@ bool Keyboard::preview(const QString& typed, QString& received) {
 }
 
 bool Keyboard::keyPressed(QObject* watched, QKeyEvent& key) {
+    if (isStandingKey(key)) {
+        // Once for each press, not for each repeat of a held key.
+        if (!std::exchange(standingHeld_, true))
+            guard_.run([this] { form_.keyDown(Key::F5); });
+        return true;
+    }
     if (isTab(key)) {
         const bool backwards = key.key() == Qt::Key_Backtab;
         guard_.run([this, backwards] { form_.tab(backwards); });
@@ -175,6 +187,11 @@ bool Keyboard::keyPressed(QObject* watched, QKeyEvent& key) {
 }
 
 bool Keyboard::keyReleased(QObject* watched, const QKeyEvent& key) {
+    if (isStandingKey(key)) {
+        if (!key.isAutoRepeat())
+            standingHeld_ = false;
+        return true;
+    }
     const std::optional<Key> action = actionKey(key);
     if (!action)
         return isTab(key);

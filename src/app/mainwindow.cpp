@@ -93,6 +93,10 @@ void MainWindow::buildControls(QWidget& client) {
         if (const Label* label = labelOf(form_, *field))
             static_cast<QLabel*>(widgetFor(*label))->setBuddy(widgetFor(*field));
     showWordDescription();
+    // What a length field takes, so that a player who only hears knows what to type before
+    // the invalid-number dialog says it.
+    for (Edit* length : {&form_.WordLengthMin, &form_.WordLengthMax})
+        showDescription(*widgetFor(*length), lengthFieldDescription());
     // Captions may have grown to fit their text.
     radioParent->resize(
         radioParent->childrenRect().united(QRect(QPoint(), groupArea.size())).size());

@@ -3,6 +3,7 @@
 #include "translation.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace quorble::ui {
 
@@ -14,13 +15,89 @@ QString say(const char* text, int n = -1) {
     return QCoreApplication::translate("SpokenOutcome", text, nullptr, n);
 }
 
+int count(std::size_t n) {
+    return static_cast<int>(n);
+}
+
 QString hiddenLetters(std::size_t hidden) {
     // English has no plural forms for %n without a translation loaded: each form is its own.
     if (hidden == 0)
         return say(QT_TRANSLATE_NOOP("SpokenOutcome", "no letters hidden"));
     if (hidden == 1)
         return say(QT_TRANSLATE_NOOP("SpokenOutcome", "1 letter hidden"));
-    return say(QT_TRANSLATE_N_NOOP("SpokenOutcome", "%n letters hidden"), static_cast<int>(hidden));
+    return say(QT_TRANSLATE_N_NOOP("SpokenOutcome", "%n letters hidden"), count(hidden));
+}
+
+// The word place by place, each its own item of a list, so that a screen reader says every
+// one: a row of hyphens read as it stands comes out as "4 dash characters".
+QString spokenPlaces(const std::vector<WordPlace>& places) {
+    QStringList said;
+    for (const WordPlace& place : places) {
+        switch (place.kind) {
+        case WordPlace::Kind::Hidden:
+            said << say(QT_TRANSLATE_NOOP("SpokenOutcome", "blank"));
+            break;
+        case WordPlace::Kind::Hyphen:
+            said << say(QT_TRANSLATE_NOOP("SpokenOutcome", "hyphen"));
+            break;
+        case WordPlace::Kind::Blank:
+            said << say(QT_TRANSLATE_NOOP("SpokenOutcome", "space"));
+            break;
+        case WordPlace::Kind::Shown:
+            said << QString::fromStdString(place.text);
+            break;
+        }
+    }
+    return said.join(QStringLiteral(", "));
+}
+
+QString attempts(unsigned long n) {
+    if (n == 0)
+        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "no attempts"));
+    if (n == 1)
+        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "1 attempt"));
+    return say(QT_TRANSLATE_N_NOOP("SpokenOutcome", "%n attempts"), static_cast<int>(n));
+}
+
+QString wordsLeft(std::size_t n) {
+    if (n == 0)
+        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "no words left"));
+    if (n == 1)
+        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "1 word left"));
+    return say(QT_TRANSLATE_N_NOOP("SpokenOutcome", "%n words left"), count(n));
+}
+
+QString lettersTried(const std::vector<std::string>& tried) {
+    if (tried.empty())
+        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "No letters tried"));
+    QStringList said;
+    for (const std::string& letter : tried)
+        said << spokenCharacter(letter);
+    return say(QT_TRANSLATE_NOOP("SpokenOutcome", "Letters tried: %1"))
+        .arg(said.join(QStringLiteral(", ")));
+}
+
+// What the player does next once Solve has opened the word field, with the button's caption
+// as the window shows it.
+QString typeTheWord() {
+    return say(QT_TRANSLATE_NOOP("SpokenOutcome", "Type the whole word, then press %1"))
+        .arg(translated("Check"));
+}
+
+QString standing(const MoveOutcome& o) {
+    if (o.places.empty()) {
+        if (!o.word.empty())
+            return translated(o.word); // the message the field shows instead of a word
+        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "No word yet. Press %1"))
+            .arg(translated("Start"));
+    }
+    QStringList said{spokenPlaces(o.places), attempts(o.attempts)};
+    if (o.triedOnView)
+        said << lettersTried(o.tried);
+    said << wordsLeft(o.wordsLeft);
+    if (o.answering)
+        said << typeTheWord();
+    return said.join(QStringLiteral(". "));
 }
 
 } // namespace
@@ -51,34 +128,38 @@ QString spokenCharacter(const std::string& utf8) {
 
 QString spokenOutcome(const MoveOutcome& o) {
     using Kind = MoveOutcome::Kind;
+    // The button the key clicks says what was done; the key itself is only its trigger.
+    if (o.clicksButton)
+        return {};
     const QString letter = spokenCharacter(o.letter);
+    const QString places = spokenPlaces(o.places);
+    const QString hidden = hiddenLetters(o.hidden);
     switch (o.kind) {
     case Kind::WordDrawn:
         if (o.letters == 1)
-            return o.hidden == 1
-                       ? say(QT_TRANSLATE_NOOP("SpokenOutcome", "Word to guess, 1 letter, hidden"))
-                       : say(QT_TRANSLATE_NOOP("SpokenOutcome", "Word to guess, 1 letter, shown"));
-        if (o.hidden == o.letters)
-            return say(
-                QT_TRANSLATE_N_NOOP("SpokenOutcome", "Word to guess, %n letters, all hidden"),
-                static_cast<int>(o.letters));
-        return say(QT_TRANSLATE_N_NOOP("SpokenOutcome", "Word to guess, %n letters, %1"),
-                   static_cast<int>(o.letters))
-            .arg(hiddenLetters(o.hidden));
+            return say(QT_TRANSLATE_NOOP("SpokenOutcome", "Word to guess, 1 letter: %1. %2"))
+                .arg(places, hidden);
+        return say(QT_TRANSLATE_N_NOOP("SpokenOutcome", "Word to guess, %n letters: %1. %2"),
+                   count(o.letters))
+            .arg(places, hidden);
     case Kind::LetterFound:
-        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "%1 is in the word, %2"))
-            .arg(letter, hiddenLetters(o.hidden));
+        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "%1 is in the word: %2. %3"))
+            .arg(letter, places, hidden);
     case Kind::LetterMissed:
-        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "%1 is not in the word, %2"))
-            .arg(letter, hiddenLetters(o.hidden));
+        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "%1 is not in the word: %2. %3"))
+            .arg(letter, places, hidden);
     case Kind::LetterRepeated:
-        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "%1 was tried before, %2"))
-            .arg(letter, hiddenLetters(o.hidden));
+        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "%1 was tried before: %2. %3"))
+            .arg(letter, places, hidden);
     case Kind::Right:
-        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "Right, the word is %1"))
-            .arg(QString::fromStdString(o.word));
+        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "Right, the word is %1: %2"))
+            .arg(QString::fromStdString(o.word), places);
     case Kind::Wrong:
-        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "Wrong, %1")).arg(hiddenLetters(o.hidden));
+        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "Wrong: %1. %2")).arg(places, hidden);
+    case Kind::AnswerAsked:
+        return typeTheWord();
+    case Kind::Standing:
+        return standing(o);
     case Kind::AllWordsDone:
     case Kind::NoWordsFound:
         // What the word field shows, said as it is shown.

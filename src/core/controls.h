@@ -11,7 +11,8 @@ namespace quorble {
 class Form;
 
 // The keys the window itself reacts to; every other key only types its character.
-enum class Key { Space, Enter, Backspace, Escape, Tab, ShiftTab };
+// F5 types nothing: it asks where things stand.
+enum class Key { Space, Enter, Backspace, Escape, Tab, ShiftTab, F5 };
 
 enum TColor { clForm, clDefault, clRed, clFuchsia };
 enum TFontStyle { fsRegular, fsBold };

@@ -37,6 +37,8 @@ std::string Form::previewChar(std::string utf8) {
 }
 
 void Form::keyDown(Key key) {
+    if (key == Key::F5 && OnStandingAsked)
+        OnStandingAsked();
     if (key == Key::Space || key == Key::Enter)
         pressedBy(key) = focused_;
 }

@@ -29,6 +29,9 @@ public:
     // what the focused control receives; an empty string means nothing.
     std::function<void(std::string& UTF8Key)> OnUTF8KeyPress;
     Listeners FocusChanged;
+    // Runs when F5 goes down, whatever has the focus: a player who cannot see the window
+    // asks what it shows. It types no character.
+    std::function<void()> OnStandingAsked;
 
     // Whether this is the active window; a length field reports editing done on losing the
     // focus only then.
@@ -43,7 +46,7 @@ public:
     // --- player input: the front end forwards the real keyboard and mouse here ---
     // Runs the key preview on one typed character and returns what the focused control gets.
     std::string previewChar(std::string utf8);
-    // Space or Enter going down on the focused control, before its character is typed.
+    // Space or Enter going down on the focused control, before its character is typed; F5.
     void keyDown(Key key);
     // Space or Enter coming up: it acts only on the control that received its press and
     // still has the focus. A press that went to another window (a dialog answered by it) or

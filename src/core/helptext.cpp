@@ -42,6 +42,10 @@ Which words can be drawn depends on the game options:
     where 0 means any value, so that a maximum of 0 sets no upper limit.
 The game options are locked once a word has been drawn, until the next game.
 
+Press F5 at any time to hear where the game stands: a screen reader says the
+word place by place, the attempts, the letters entered and the words left.
+F5 types nothing and counts no attempt.
+
 The Quorble menu items.
 =======================
 

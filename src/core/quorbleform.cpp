@@ -38,19 +38,19 @@ TQuorbleForm::TQuorbleForm()
     : Form(QUORBLE_TEXT("Quorble", "Quorble \"Guess the word\""), 451, 506, 299, 131),
       StaticText1(*this, "StaticText1", at(16, 24, 115, 24, -1, Px, true),
                   QUORBLE_TEXT("Quorble", "Game options:")),
-      Language1(*this, Languages, "Language1", at(16, 88, 69, 23, 7),
+      Language1(*this, Languages, "Language1", at(16, 88, 69, 23, 0),
                 QUORBLE_TEXT("Quorble", " English"), false),
-      Language2(*this, Languages, "Language2", at(118, 88, 66, 23, 0),
+      Language2(*this, Languages, "Language2", at(118, 88, 66, 23, 1),
                 QUORBLE_TEXT("Quorble", " French"), false),
-      Language3(*this, Languages, "Language3", at(216, 88, 74, 23, 1),
+      Language3(*this, Languages, "Language3", at(216, 88, 74, 23, 2),
                 QUORBLE_TEXT("Quorble", " German"), false),
-      Language4(*this, Languages, "Language4", at(320, 88, 117, 23, 6),
+      Language4(*this, Languages, "Language4", at(320, 88, 117, 23, 3),
                 QUORBLE_TEXT("Quorble", " Luxembourgish"), true),
-      WordClass1(*this, "WordClass1", at(16, 168, 66, 23, 3), QUORBLE_TEXT("Quorble", " Nouns"),
+      WordClass1(*this, "WordClass1", at(16, 168, 66, 23, 4), QUORBLE_TEXT("Quorble", " Nouns"),
                  true),
-      WordClass2(*this, "WordClass2", at(118, 168, 62, 23, 4), QUORBLE_TEXT("Quorble", " Verbs"),
+      WordClass2(*this, "WordClass2", at(118, 168, 62, 23, 5), QUORBLE_TEXT("Quorble", " Verbs"),
                  false),
-      WordClass3(*this, "WordClass3", at(216, 168, 86, 23, 5),
+      WordClass3(*this, "WordClass3", at(216, 168, 86, 23, 6),
                  QUORBLE_TEXT("Quorble", " Adjectives"), false),
       WordLengthMin(*this, "WordLengthMin", at(88, 248, 32, 25, 8)),
       WordLengthMax(*this, "WordLengthMax", at(216, 248, 32, 25, 9)),
@@ -78,7 +78,12 @@ TQuorbleForm::TQuorbleForm()
     MenuHelp.Items = {&HelpHelp, &HelpAbout};
     MainMenu1 = {&MenuGame, &MenuSettings, &MenuHelp};
 
+    // Every option is a tab stop, in reading order, so that a player without a mouse reaches
+    // each one between games; while a word is played they are disabled and Tab passes them.
+    for (CheckBox* wordClass : {&WordClass1, &WordClass2, &WordClass3})
+        wordClass->TabStop.init(true);
     for (Edit* length : {&WordLengthMin, &WordLengthMax}) {
+        length->TabStop.init(true);
         length->Text.init("0");
         length->Alignment = taRightJustify;
         length->MaxLength = 2;
@@ -93,6 +98,7 @@ TQuorbleForm::TQuorbleForm()
     ButtonSolve.Enabled.init(false);
 
     OnUTF8KeyPress = [this](std::string& key) { FormUTF8KeyPress(key); };
+    OnStandingAsked = [this] { FormStandingAsked(); };
     Language1.OnChange = [this] { Language1Change(); };
     Language2.OnChange = [this] { Language2Change(); };
     Language3.OnChange = [this] { Language3Change(); };
@@ -185,8 +191,6 @@ void TQuorbleForm::ShowOptions() {
     default:
         break;
     }
-    for (RadioButton* language : Languages.buttons)
-        language->TabStop = false;
     WordClass1.Checked = UseNouns;
     WordClass2.Checked = UseVerbs;
     WordClass3.Checked = UseAdjectives;
@@ -194,22 +198,23 @@ void TQuorbleForm::ShowOptions() {
     WordLengthMax.Text = std::to_string(MaxLength);
 }
 
-void TQuorbleForm::languageChanged(RadioButton& button, char code) {
+// The checked button keeps the tab stop its check gave it: the group is one stop, its
+// arrows move the check, and no option is out of the keyboard's reach.
+void TQuorbleForm::languageChanged(char code) {
     GameLanguage = code;
-    button.TabStop = false;
 }
 
 void TQuorbleForm::Language1Change() {
-    languageChanged(Language1, 'E');
+    languageChanged('E');
 }
 void TQuorbleForm::Language2Change() {
-    languageChanged(Language2, 'F');
+    languageChanged('F');
 }
 void TQuorbleForm::Language3Change() {
-    languageChanged(Language3, 'G');
+    languageChanged('G');
 }
 void TQuorbleForm::Language4Change() {
-    languageChanged(Language4, 'L');
+    languageChanged('L');
 }
 
 void TQuorbleForm::WordClass1Change() {
@@ -347,29 +352,67 @@ void TQuorbleForm::ButtonStartClick() {
         ButtonSolve.Enabled = true;
         ButtonSolve.SetFocus();
         GuessingActive = true;
-        reached({MoveOutcome::Kind::WordDrawn,
-                 {},
-                 {},
-                 LetterCount(CurrentWord),
-                 maskedLetterCount(CurrentWord, MaskedWord)});
+        reached(outcomeOf(MoveOutcome::Kind::WordDrawn));
     } else if (WordCount > 0) {
         WordToGuess.Font.Color = clFuchsia;
         WordToGuess.Message = true;
         WordToGuess.Text = QUORBLE_TEXT("Quorble", "All words done!");
         Attempts.Text = "";
         Letters.Text = "";
-        reached({MoveOutcome::Kind::AllWordsDone, {}, WordToGuess.Text, 0, 0});
+        reached(messageShown(MoveOutcome::Kind::AllWordsDone));
     } else {
         WordToGuess.Font.Color = clRed;
         WordToGuess.Message = true;
         WordToGuess.Text = QUORBLE_TEXT("Quorble", "No words found!");
-        reached({MoveOutcome::Kind::NoWordsFound, {}, WordToGuess.Text, 0, 0});
+        reached(messageShown(MoveOutcome::Kind::NoWordsFound));
     }
 }
 
 void TQuorbleForm::reached(MoveOutcome outcome) {
     LastOutcome = std::move(outcome);
     OutcomeReached();
+}
+
+MoveOutcome TQuorbleForm::outcomeOf(MoveOutcome::Kind kind, std::string letter) const {
+    MoveOutcome o;
+    o.kind = kind;
+    o.letter = std::move(letter);
+    if (kind == MoveOutcome::Kind::Right)
+        o.word = CurrentWord;
+    o.letters = LetterCount(CurrentWord);
+    o.hidden = maskedLetterCount(CurrentWord, MaskedWord);
+    if (hiddenInWordField())
+        o.places = wordPlaces(CurrentWord, WordToGuess.Text.get());
+    return o;
+}
+
+MoveOutcome TQuorbleForm::messageShown(MoveOutcome::Kind kind) const {
+    MoveOutcome o;
+    o.kind = kind;
+    o.word = WordToGuess.Text;
+    return o;
+}
+
+void TQuorbleForm::FormStandingAsked() {
+    MoveOutcome o = outcomeOf(MoveOutcome::Kind::Standing);
+    o.answering = ButtonSolve.Caption == "Check";
+    if (o.answering)
+        o.places = wordPlaces(CurrentWord, SavedMask);
+    if (o.places.empty()) {
+        // No word on view: what the field shows instead, or nothing before the first Start.
+        o.word = WordToGuess.Message ? WordToGuess.Text.get() : std::string();
+    } else {
+        o.attempts = AttemptCount;
+        o.wordsLeft = WordsLeft;
+        o.triedOnView = Letters.Visible;
+        const std::string& letters = Letters.Text;
+        for (std::size_t p = 0; p < letters.size();) {
+            std::string_view entry = charAt(letters, p);
+            o.tried.emplace_back(entry);
+            p += entry.size() + 1;
+        }
+    }
+    reached(std::move(o));
 }
 
 // ---------------------------------------------------------------- letter guessing
@@ -427,8 +470,9 @@ void TQuorbleForm::FormUTF8KeyPress(std::string& UTF8Key) {
     const bool solved = asciiFold(CurrentWord) == asciiFold(MaskedWord);
     if (solved)
         wordSolved();
-    reached({solved ? MoveOutcome::Kind::Right : kind, key, solved ? CurrentWord : std::string(),
-             LetterCount(CurrentWord), maskedLetterCount(CurrentWord, MaskedWord)});
+    MoveOutcome o = outcomeOf(solved ? MoveOutcome::Kind::Right : kind, key);
+    o.clicksButton = (key == " " || key == "\r") && dynamic_cast<const Button*>(focused());
+    reached(std::move(o));
 }
 
 std::optional<std::size_t> TQuorbleForm::hiddenInWordField() const {
@@ -451,6 +495,7 @@ void TQuorbleForm::ButtonSolveClick() {
         WordToGuess.SetFocus();
         ButtonSolve.Caption = QUORBLE_TEXT("Quorble", "Check");
         SavedMask = MaskedWord;
+        reached(outcomeOf(MoveOutcome::Kind::AnswerAsked));
         return;
     }
     ++AttemptCount;
@@ -463,7 +508,7 @@ void TQuorbleForm::ButtonSolveClick() {
         ButtonSolve.Caption = QUORBLE_TEXT("Quorble", "Solve");
         ButtonSolve.Enabled = false;
         ButtonStart.SetFocus();
-        reached({MoveOutcome::Kind::Right, {}, CurrentWord, LetterCount(CurrentWord), 0});
+        reached(outcomeOf(MoveOutcome::Kind::Right));
     } else {
         MaskedWord = SavedMask;
         WordToGuess.Text = MaskedWord;
@@ -472,11 +517,7 @@ void TQuorbleForm::ButtonSolveClick() {
         WordToGuess.Color = clForm;
         ButtonSolve.Caption = QUORBLE_TEXT("Quorble", "Solve");
         ButtonSolve.SetFocus();
-        reached({MoveOutcome::Kind::Wrong,
-                 {},
-                 {},
-                 LetterCount(CurrentWord),
-                 maskedLetterCount(CurrentWord, MaskedWord)});
+        reached(outcomeOf(MoveOutcome::Kind::Wrong));
     }
 }
 

@@ -120,6 +120,8 @@ public:
     void AccentsTransformClick();
     void HelpHelpClick();
     void HelpAboutClick();
+    // F5: tells where the game stands as an outcome of its own, changing nothing.
+    void FormStandingAsked();
 
     // --- procedures ---
     void ResetGame();
@@ -137,11 +139,14 @@ public:
     void Randomize(std::uint32_t seed) { random_.seed(seed); }
 
 private:
-    void languageChanged(RadioButton& button, char code);
+    void languageChanged(char code);
     void setAccentMode(MenuItem& chosen);
     void setOptionsEnabled(bool enabled);
     void wordSolved();
     void reached(MoveOutcome outcome);
+    // The outcome of `kind` as the window shows the word now.
+    MoveOutcome outcomeOf(MoveOutcome::Kind kind, std::string letter = {}) const;
+    MoveOutcome messageShown(MoveOutcome::Kind kind) const;
     // The one list of the option controls, for a window and for a const one.
     template <typename Window>
     using OptionsOf =

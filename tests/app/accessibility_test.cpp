@@ -94,6 +94,10 @@ private slots:
         }
         QWidget* group = app->mainWindow().widgetFor(f.Language1)->parentWidget();
         QCOMPARE(accessible(group)->text(QAccessible::Name), QStringLiteral("Language"));
+        // A length field says what it takes.
+        for (const quorble::Control* length : {&f.WordLengthMin, &f.WordLengthMax})
+            QCOMPARE(spoken(*app, *length, QAccessible::Description),
+                     QStringLiteral("A number from 0 to 99; 0 for no limit"));
     }
 
     // A screen reader finds each field's label through the label relation as well.

@@ -231,6 +231,8 @@ private slots:
     void aKeyReleasedInAnotherProgramIsNotHeld() {
         auto app = startGame();
         TQuorbleForm& f = app->form();
+        for (quorble::Control* option : f.optionControls())
+            option->Enabled = false; // as while a word is played
         f.ButtonSolve.Enabled = true;
         f.ButtonSolve.OnClick = nullptr;
         Calls recorded;

@@ -5,8 +5,8 @@
   orca_spoken.py LOG STEPS --check EXPECTED
                                      checks the lines EXPECTED holds, one a line as the
                                      step's name, a tab and a pattern (fnmatch: * for any
-                                     text): each said once in all, after its step began
-                                     and after the one before it; exit status 1 if not
+                                     text): each said once within its step, and after
+                                     the one before it; exit status 1 if not
 
 STEPS holds one line per step: the time it began (HH:MM:SS.ffffff, as the log's lines
 begin) and its name. A line is a step's when Orca spoke it after the step began and before
@@ -89,14 +89,20 @@ def check(lines, marks, path):
     with open(path, encoding="utf-8") as f:
         for entry in f:
             name, _, pattern = entry.rstrip("\n").partition("\t")
-            found = [i for i, (_, text) in enumerate(lines) if fnmatch.fnmatchcase(text, pattern)]
+            # Once within its step: a later step may rightly say the same again.
+            start = began[name]
+            end = min((t for t, _ in marks if t > start), default=float("inf"))
+            found = [i for i, (t, text) in enumerate(lines)
+                     if start <= t < end and fnmatch.fnmatchcase(text, pattern)]
             if len(found) != 1:
-                failures.append(f'"{pattern}" was said {len(found)} times, not once')
+                before = any(t < start and fnmatch.fnmatchcase(text, pattern) for t, text in lines)
+                if not found and before:
+                    failures.append(f'"{pattern}" was said before "{name}"')
+                else:
+                    failures.append(f'"{pattern}" was said {len(found)} times in "{name}", not once')
                 continue
             at = found[0]
-            if lines[at][0] < began[name]:
-                failures.append(f'"{pattern}" was said before "{name}"')
-            elif at < last:
+            if at < last:
                 failures.append(f'"{pattern}" was said before what the step before it said')
             last = at
     for failure in failures:

@@ -71,21 +71,23 @@ click() {
 key() { xdotool key --delay 150 "$@"; }
 
 step "Start"; click "push button:Start"
-says "Word to guess, 5 letters, all hidden."
+says "Word to guess, 5 letters: blank, blank, blank, blank, blank. 5 letters hidden."
 step "a, in the word"; key a
-says "a is in the word, 4 letters hidden."
+says "a is in the word: blank, a, blank, blank, blank. 4 letters hidden."
 step "z, not in the word"; key z
-says "z is not in the word, 4 letters hidden."
+says "z is not in the word: blank, a, blank, blank, blank. 4 letters hidden."
 step "a again"; key a
-says "a was tried before, 4 letters hidden."
+says "a was tried before: blank, a, blank, blank, blank. 4 letters hidden."
 step "Space on Solve: a blank tried, Solve pressed"; key space
-says "Space is not in the word, 4 letters hidden."
+says "Type the whole word, then press Check."
 step "a wrong answer, Tab, Space on Check"; key ctrl+a; xdotool type --delay 100 mangi; key Tab space
-says "Wrong, 4 letters hidden."
-step "Space on Solve again"; key space
-says "Space was tried before, 4 letters hidden."
+says "Wrong: blank, a, blank, blank, blank. 4 letters hidden."
+step "F5, where the game stands"; key F5
+says "blank, a, blank, blank, blank. 5 attempts. Letters tried: a, z, Space. no words left."
+step "Enter on Solve"; key Return
+says "Type the whole word, then press Check."
 step "the right answer, Tab, Space on Check"; key ctrl+a; xdotool type --delay 100 mango; key Tab space
-says "Right, the word is mango."
+says "Right, the word is mango: m, a, n, g, o."
 step "Space on Next, no word left"; key space
 says "All words done!"
 step "Game > New, Minimum 9, Start"; click "menu item:Game"; key Down Return

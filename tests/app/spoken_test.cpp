@@ -1,7 +1,9 @@
 // What a screen reader is told unasked: the wording of each outcome of the game, and that
 // each is told once, after the move, by an object that shows nothing on screen.
+#include "letters.h"
 #include "spokenoutcome.h"
 #include "support.h"
+#include "wordplaces.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -55,42 +57,95 @@ private slots:
     void wording_data() {
         QTest::addColumn<MoveOutcome>("outcome");
         QTest::addColumn<QString>("spoken");
-        auto row = [](const char* name, MoveOutcome o, const char* text) {
+        auto row = [](const char* name, const MoveOutcome& o, const char* text) {
             QTest::newRow(name) << o << QString::fromUtf8(text);
         };
-        row("drawn, all hidden", {Kind::WordDrawn, "", "", 6, 6},
-            "Word to guess, 6 letters, all hidden");
-        row("drawn, first shown", {Kind::WordDrawn, "", "", 6, 5},
-            "Word to guess, 6 letters, 5 letters hidden");
-        row("drawn, one letter", {Kind::WordDrawn, "", "", 1, 1},
-            "Word to guess, 1 letter, hidden");
-        row("drawn, one shown", {Kind::WordDrawn, "", "", 1, 0}, "Word to guess, 1 letter, shown");
-        row("drawn, two, one hidden", {Kind::WordDrawn, "", "", 2, 1},
-            "Word to guess, 2 letters, 1 letter hidden");
-        row("found", {Kind::LetterFound, "\xC3\xA4", "", 4, 3},
-            "\xC3\xA4 is in the word, 3 letters hidden");
-        row("found, one left", {Kind::LetterFound, "a", "", 4, 1},
-            "a is in the word, 1 letter hidden");
-        row("missed", {Kind::LetterMissed, "z", "", 4, 4},
-            "z is not in the word, 4 letters hidden");
-        row("blank missed", {Kind::LetterMissed, " ", "", 4, 4},
-            "Space is not in the word, 4 letters hidden");
-        row("Enter missed", {Kind::LetterMissed, "\r", "", 4, 4},
-            "Enter is not in the word, 4 letters hidden");
-        row("Ctrl+A", {Kind::LetterMissed, "\x01", "", 4, 4},
-            "Ctrl+A is not in the word, 4 letters hidden");
-        row("Backspace", {Kind::LetterRepeated, "\b", "", 4, 2},
-            "Backspace was tried before, 2 letters hidden");
-        row("Escape", {Kind::LetterMissed, "\x1b", "", 4, 4},
-            "Escape is not in the word, 4 letters hidden");
-        row("repeated", {Kind::LetterRepeated, "a", "", 4, 2},
-            "a was tried before, 2 letters hidden");
-        row("right", {Kind::Right, "", "Banane", 6, 0}, "Right, the word is Banane");
-        row("right by a letter", {Kind::Right, "e", "Banane", 6, 0}, "Right, the word is Banane");
-        row("wrong", {Kind::Wrong, "", "", 6, 6}, "Wrong, 6 letters hidden");
-        row("wrong, none hidden", {Kind::Wrong, "", "", 3, 0}, "Wrong, no letters hidden");
-        row("all done", {Kind::AllWordsDone, "", "All words done!", 0, 0}, "All words done!");
-        row("none found", {Kind::NoWordsFound, "", "No words found!", 0, 0}, "No words found!");
+        // An outcome as the game reaches it, the word field showing `shown` over `word`.
+        auto move = [](Kind kind, const char* letter, const char* word, const char* shown) {
+            MoveOutcome o;
+            o.kind = kind;
+            o.letter = letter;
+            o.letters = quorble::LetterCount(word);
+            o.hidden = quorble::maskedLetterCount(word, shown);
+            o.places = quorble::wordPlaces(word, shown);
+            if (kind == Kind::Right)
+                o.word = word;
+            return o;
+        };
+        row("drawn, all hidden", move(Kind::WordDrawn, "", "stone", "-----"),
+            "Word to guess, 5 letters: blank, blank, blank, blank, blank. 5 letters hidden");
+        row("drawn, first shown", move(Kind::WordDrawn, "", "stone", "s----"),
+            "Word to guess, 5 letters: s, blank, blank, blank, blank. 4 letters hidden");
+        row("drawn, one letter", move(Kind::WordDrawn, "", "a", "-"),
+            "Word to guess, 1 letter: blank. 1 letter hidden");
+        row("drawn, the word's own hyphens",
+            move(Kind::WordDrawn, "", "arc-en-ciel", "a----------"),
+            "Word to guess, 9 letters: a, blank, blank, hyphen, blank, blank, hyphen, blank, "
+            "blank, blank, blank. 8 letters hidden");
+        row("found, with the word's blank", move(Kind::LetterFound, "e", "ice cream", "--e --e--"),
+            "e is in the word: blank, blank, e, space, blank, blank, e, blank, blank. "
+            "6 letters hidden");
+        row("found, accented", move(Kind::LetterFound, "\xC3\xA4", "K\xC3\xA4se", "-\xC3\xA4--"),
+            "\xC3\xA4 is in the word: blank, \xC3\xA4, blank, blank. 3 letters hidden");
+        row("found, one left", move(Kind::LetterFound, "a", "mango", "ma-go"),
+            "a is in the word: m, a, blank, g, o. 1 letter hidden");
+        row("missed", move(Kind::LetterMissed, "z", "mango", "-a---"),
+            "z is not in the word: blank, a, blank, blank, blank. 4 letters hidden");
+        row("blank missed", move(Kind::LetterMissed, " ", "ab", "--"),
+            "Space is not in the word: blank, blank. 2 letters hidden");
+        row("Enter missed", move(Kind::LetterMissed, "\r", "ab", "--"),
+            "Enter is not in the word: blank, blank. 2 letters hidden");
+        row("Ctrl+A", move(Kind::LetterMissed, "\x01", "ab", "--"),
+            "Ctrl+A is not in the word: blank, blank. 2 letters hidden");
+        row("Backspace", move(Kind::LetterRepeated, "\b", "ab", "a-"),
+            "Backspace was tried before: a, blank. 1 letter hidden");
+        row("Escape", move(Kind::LetterMissed, "\x1b", "ab", "--"),
+            "Escape is not in the word: blank, blank. 2 letters hidden");
+        row("repeated", move(Kind::LetterRepeated, "a", "mango", "-a---"),
+            "a was tried before: blank, a, blank, blank, blank. 4 letters hidden");
+        MoveOutcome onButton = move(Kind::LetterMissed, " ", "ab", "--");
+        onButton.clicksButton = true;
+        row("a key that clicks a button: its click is told", onButton, "");
+        row("right", move(Kind::Right, "", "Banane", "Banane"),
+            "Right, the word is Banane: B, a, n, a, n, e");
+        row("right by a letter", move(Kind::Right, "e", "Banane", "Banane"),
+            "Right, the word is Banane: B, a, n, a, n, e");
+        row("wrong", move(Kind::Wrong, "", "Banane", "-a-a--"),
+            "Wrong: blank, a, blank, a, blank, blank. 4 letters hidden");
+        row("answer asked", move(Kind::AnswerAsked, "", "Banane", "-a-a--"),
+            "Type the whole word, then press Check");
+        MoveOutcome standing = move(Kind::Standing, "", "mango", "-a---");
+        standing.attempts = 3;
+        standing.triedOnView = true;
+        standing.tried = {"a", "x", " "};
+        standing.wordsLeft = 2;
+        row("standing", standing,
+            "blank, a, blank, blank, blank. 3 attempts. Letters tried: a, x, Space. 2 words left");
+        standing.triedOnView = false; // the letters used are not on view: nor are they told
+        standing.attempts = 1;
+        standing.wordsLeft = 1;
+        row("standing, letters not shown", standing,
+            "blank, a, blank, blank, blank. 1 attempt. 1 word left");
+        standing.triedOnView = true;
+        standing.tried.clear();
+        standing.attempts = 0;
+        standing.wordsLeft = 0;
+        standing.answering = true;
+        row("standing, answer being typed", standing,
+            "blank, a, blank, blank, blank. no attempts. No letters tried. no words left. "
+            "Type the whole word, then press Check");
+        MoveOutcome nothing;
+        nothing.kind = Kind::Standing;
+        row("standing before the first word", nothing, "No word yet. Press Start");
+        nothing.word = "All words done!";
+        row("standing after the last word", nothing, "All words done!");
+        MoveOutcome done;
+        done.kind = Kind::AllWordsDone;
+        done.word = "All words done!";
+        row("all done", done, "All words done!");
+        done.kind = Kind::NoWordsFound;
+        done.word = "No words found!";
+        row("none found", done, "No words found!");
     }
     void wording() {
         QFETCH(MoveOutcome, outcome);
@@ -108,12 +163,14 @@ private slots:
         QStringList& told = a.told;
         click(widget<QPushButton>(*app, app->form().ButtonStart));
         QCOMPARE(told, QStringList()); // said once the handler is over, not in its middle
-        QTRY_COMPARE(told, QStringList{"Word to guess, 5 letters, all hidden"});
+        QTRY_COMPARE(told, QStringList{"Word to guess, 5 letters: blank, blank, blank, blank, "
+                                       "blank. 5 letters hidden"});
         // One key at a time, as a player's keys come.
         const QStringList keys{"a", "z", "A"};
-        const QStringList said{"a is in the word, 4 letters hidden",
-                               "z is not in the word, 4 letters hidden",
-                               "a was tried before, 4 letters hidden"};
+        const QStringList said{
+            "a is in the word: blank, a, blank, blank, blank. 4 letters hidden",
+            "z is not in the word: blank, a, blank, blank, blank. 4 letters hidden",
+            "a was tried before: blank, a, blank, blank, blank. 4 letters hidden"};
         for (int i = 0; i < keys.size(); ++i) {
             type(keys[i]);
             QTRY_COMPARE(told.size(), i + 2);
@@ -127,6 +184,37 @@ private slots:
             QVERIFY2(!w->isVisible(), "a notification stays on screen");
             QCOMPARE(w->size(), QSize(0, 0));
         }
+    }
+
+    // Space on Solve is a press of Solve, not a guess to hear about (it still counts); F5
+    // tells where the game stands and changes nothing.
+    void aKeyOnAButtonTellsWhatTheButtonDidAndF5TellsTheStanding() {
+        ScratchDir dir;
+        dir.write("L_n.txt", "ab\ncd\n");
+        SKIP_WHERE_PLATFORM_ANNOUNCES();
+        auto app = startGame();
+        Announcements a;
+        QStringList& told = a.told;
+        const quorble::TQuorbleForm& form = app->form();
+        click(widget<QPushButton>(*app, form.ButtonStart));
+        QTRY_COMPARE(told.size(), 1);
+        key(Qt::Key_F5);
+        QTRY_COMPARE(told.size(), 2);
+        QCOMPARE(told.last(), QStringLiteral("blank, blank. no attempts. No letters tried. "
+                                             "1 word left"));
+        QCOMPARE(form.Attempts.Text.get(), std::string("0"));
+        QVERIFY(form.Letters.Text.get().empty());
+        key(Qt::Key_Space, QStringLiteral(" "));
+        QTRY_COMPARE(told.size(), 3);
+        QCOMPARE(told.last(), QStringLiteral("Type the whole word, then press Check"));
+        QCOMPARE(form.Attempts.Text.get(), std::string("1"));
+        key(Qt::Key_F5);
+        QTRY_COMPARE(told.size(), 4);
+        QCOMPARE(told.last(), QStringLiteral("blank, blank. 1 attempt. Letters tried: Space. "
+                                             "1 word left. Type the whole word, then press Check"));
+        QCOMPARE(form.WordToGuess.Text.get(), std::string("--"));
+        QTest::qWait(100);
+        QCOMPARE(told.size(), 4);
     }
 
     // Help > About: the popup's title and text, once.

@@ -103,31 +103,57 @@ private slots:
         QVERIFY(!app->helpForm().Visible);
     }
 
-    // Only the two enabled buttons are tab stops; with Solve disabled, Tab stays on Start.
-    void onlyTheEnabledButtonsAreTabStops() {
+    // Between games Tab reaches every option, the language group at its checked button; the
+    // widgets take Tab exactly where the model has a tab stop. During a game the options are
+    // locked and Tab goes round the two buttons.
+    void tabReachesEveryOptionBetweenGamesAndTheButtonsDuringOne() {
+        ScratchDir dir;
+        dir.write("L_n.txt", "mango\nlemon\n");
         auto app = startGame();
         TQuorbleForm& f = app->form();
+        QStringList stops;
         for (quorble::Control* c : f.controls()) {
             QWidget* w = app->mainWindow().widgetFor(*c);
-            const bool button = c == &f.ButtonStart || c == &f.ButtonSolve;
-            QVERIFY2(bool(w->focusPolicy() & Qt::TabFocus) == button, c->Name.c_str());
+            QVERIFY2(bool(w->focusPolicy() & Qt::TabFocus) == bool(c->TabStop), c->Name.c_str());
+            if (c->TabStop)
+                stops << QString::fromStdString(c->Name);
         }
+        QCOMPARE(stops,
+                 (QStringList{"Language4", "WordClass1", "WordClass2", "WordClass3",
+                              "WordLengthMin", "WordLengthMax", "ButtonStart", "ButtonSolve"}));
         auto* start = widget<QPushButton>(*app, f.ButtonStart);
         auto* solve = widget<QPushButton>(*app, f.ButtonSolve);
         f.ButtonStart.SetFocus();
-        QCOMPARE(QApplication::focusWidget(), start);
-        key(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), start);
+        QStringList visited;
+        for (int i = 0; i < 7; ++i) {
+            key(Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, (QStringList{"Language4", "WordClass1", "WordClass2", "WordClass3",
+                                       "WordLengthMin", "WordLengthMax", "ButtonStart"}));
+        // The arrows move the group's check, and its tab stop with it.
         key(Qt::Key_Backtab, {}, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), start);
+        for (int i = 0; i < 5; ++i)
+            key(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), app->mainWindow().widgetFor(f.Language4));
+        key(Qt::Key_Left);
+        QTRY_VERIFY(f.Language3.Checked);
+        QCOMPARE(f.GameLanguage, 'G');
+        QVERIFY(f.Language3.TabStop && !f.Language4.TabStop);
 
-        f.ButtonSolve.Enabled = true;
+        f.Language4.Checked = true;
+        f.ButtonStart.SetFocus();
+        key(Qt::Key_Space, QStringLiteral(" "));
+        QCOMPARE(QApplication::focusWidget(), solve);
+        f.ButtonStart.Enabled = true;
         key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), start);
+        key(Qt::Key_Tab); // wraps round past the locked options
+        QCOMPARE(QApplication::focusWidget(), solve);
+        key(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+        key(Qt::Key_Backtab, {}, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), solve);
         QCOMPARE(f.focused(), &f.ButtonSolve);
-        key(Qt::Key_Tab); // wraps round past the radio buttons, boxes and fields
-        QCOMPARE(QApplication::focusWidget(), start);
-        QCOMPARE(f.focused(), &f.ButtonStart);
     }
 
     void clientAreaAndPlace() {

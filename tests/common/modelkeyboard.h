@@ -23,6 +23,7 @@ inline std::string charOf(Key key) {
         return "\x1b";
     case Key::Tab:
     case Key::ShiftTab:
+    case Key::F5:
         break;
     }
     return {};
@@ -47,7 +48,8 @@ inline void holdKey(Form& form, Key key) {
         return;
     }
     form.keyDown(key);
-    typeChar(form, charOf(key));
+    if (const std::string typed = charOf(key); !typed.empty())
+        typeChar(form, typed);
 }
 
 // A key pressed and released.

@@ -134,8 +134,10 @@ TEST_F(HelpTextTest, GivesTheTwoWaysAndTheThreeOptionsAsIndentedLists) {
         else
             parts.back().push_back(text[n]);
     }
-    ASSERT_EQ(parts.size(), 4u) << "how it works, how to play, the options, then the menu";
-    EXPECT_TRUE(parts[3].empty());
+    ASSERT_EQ(parts.size(), 5u)
+        << "how it works, how to play, the options, the standing key, then the menu";
+    EXPECT_EQ(parts[3].front().rfind("Press F5", 0), 0u) << parts[3].front();
+    EXPECT_TRUE(parts[4].empty());
 
     auto items = [](const std::vector<std::string>& part) {
         std::size_t count = 0;

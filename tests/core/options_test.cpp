@@ -99,8 +99,9 @@ TEST_F(OptionsTest, ResetRestoresTheDefaultsAndNewKeepsTheOptions) {
     EXPECT_FALSE(form.SettingsFirst.Checked);
     EXPECT_TRUE(form.AccentsEnable.Checked);
     EXPECT_FALSE(form.AccentsTransform.Checked);
+    // The group is one tab stop, at its checked button.
     for (RadioButton* language : form.Languages.buttons)
-        EXPECT_FALSE(language->TabStop) << language->Name;
+        EXPECT_EQ(language->TabStop, language == &form.Language4) << language->Name;
 }
 
 TEST_F(OptionsTest, HidingTheLettersKeepsTheirLabel) {

@@ -34,11 +34,36 @@ protected:
             EXPECT_TRUE(fields(heard[i]) == fields(expected[i])) << after << ": " << got;
         heard.clear();
     }
+    // Solve, `word` typed, Check; what came before is left unheard.
     void answer(const std::string& word) {
+        heard.clear();
         click(form, form.ButtonSolve);
         form.WordToGuess.Text = word;
-        expectHeard({}, "Solve");
+        expectHeard({{Kind::AnswerAsked, "", "", LetterCount(form.CurrentWord),
+                      maskedLetterCount(form.CurrentWord, form.MaskedWord)}},
+                    "Solve");
         click(form, form.ButtonSolve);
+    }
+    // The places of the last outcome, written as the field would show them: "." for a
+    // hidden letter, "-" for the word's own hyphen, "_" for its blank.
+    std::string lastPlaces() const {
+        std::string written;
+        for (const WordPlace& p : form.LastOutcome.places)
+            switch (p.kind) {
+            case WordPlace::Kind::Hidden:
+                written += ".";
+                break;
+            case WordPlace::Kind::Hyphen:
+                written += "-";
+                break;
+            case WordPlace::Kind::Blank:
+                written += "_";
+                break;
+            case WordPlace::Kind::Shown:
+                written += p.text;
+                break;
+            }
+        return written;
     }
 
     std::vector<MoveOutcome> heard;
@@ -103,4 +128,101 @@ TEST_F(OutcomeTest, NoWordsFoundIsTold) {
     click(form, form.WordClass1); // no class left: nothing is read
     click(form, form.ButtonStart);
     expectHeard({{Kind::NoWordsFound, "", "No words found!", 0, 0}}, "Start");
+}
+
+// Each outcome that shows the word carries it place by place, as the field shows it then.
+TEST_F(OutcomeTest, TheWordIsToldPlaceByPlace) {
+    form.chooseMenu(form.SettingsFirst);
+    start("Pomme-de-terre\n");
+    EXPECT_EQ(lastPlaces(), "P....-..-.....");
+    typeChar(form, "e");
+    EXPECT_EQ(lastPlaces(), "P...e-.e-.e..e");
+    typeChar(form, "x");
+    EXPECT_EQ(lastPlaces(), "P...e-.e-.e..e");
+    typeChar(form, "e");
+    EXPECT_EQ(form.LastOutcome.kind, Kind::LetterRepeated);
+    EXPECT_EQ(lastPlaces(), "P...e-.e-.e..e");
+    answer("pomme de terre");
+    EXPECT_EQ(form.LastOutcome.kind, Kind::Wrong);
+    EXPECT_EQ(lastPlaces(), "P...e-.e-.e..e"); // the mask again, not the answer typed
+    answer("pomme-de-terre");
+    EXPECT_EQ(lastPlaces(), "Pomme-de-terre");
+}
+
+TEST_F(OutcomeTest, TheWordsOwnBlankIsTold) {
+    start("ice cream\n");
+    typeChar(form, "c");
+    EXPECT_EQ(lastPlaces(), ".c._c....");
+}
+
+// Space or Enter on a focused button is told by what the button does; the key still counts.
+TEST_F(OutcomeTest, AKeyThatClicksAButtonLeavesTheTellingToTheButton) {
+    start("ab\n");
+    heard.clear();
+    pressKey(form, Key::Space); // Solve has the focus
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].kind, Kind::LetterMissed);
+    EXPECT_TRUE(heard[0].clicksButton);
+    EXPECT_EQ(heard[1].kind, Kind::AnswerAsked);
+    EXPECT_FALSE(heard[1].clicksButton);
+    EXPECT_EQ(form.Attempts.Text, "1");
+    EXPECT_EQ(form.Letters.Text, "  ");
+    heard.clear();
+    // In the field being typed into, the same key is part of the answer, told by nothing.
+    typeChar(form, " ");
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(OutcomeTest, ALetterTypedWhileNoButtonHasTheFocusIsToldAsAGuess) {
+    start("ab\n");
+    form.WordToGuess.SetFocus();
+    typeChar(form, " ");
+    EXPECT_FALSE(form.LastOutcome.clicksButton);
+}
+
+// F5 tells where the game stands and changes nothing the game keeps.
+TEST_F(OutcomeTest, TheStandingIsToldAndNothingChanges) {
+    pressKey(form, Key::F5);
+    expectHeard({{Kind::Standing, "", "", 0, 0}}, "F5 before Start");
+    EXPECT_TRUE(form.LastOutcome.places.empty());
+    start("mango\nlemon\nkiwi\n");
+    typeChar(form, "o");
+    typeChar(form, "z");
+    heard.clear();
+    const std::string word = form.WordToGuess.Text, letters = form.Letters.Text;
+    const unsigned long attempts = form.AttemptCount;
+    Control* focus = form.focused();
+    pressKey(form, Key::F5);
+    ASSERT_EQ(heard.size(), 1u);
+    const MoveOutcome& o = heard[0];
+    EXPECT_EQ(o.kind, Kind::Standing);
+    EXPECT_EQ(o.attempts, 2u);
+    EXPECT_EQ(o.tried, (std::vector<std::string>{"o", "z"}));
+    EXPECT_TRUE(o.triedOnView);
+    EXPECT_EQ(o.wordsLeft, 2u);
+    EXPECT_FALSE(o.answering);
+    EXPECT_EQ(form.WordToGuess.Text, word);
+    EXPECT_EQ(form.Letters.Text, letters);
+    EXPECT_EQ(form.AttemptCount, attempts);
+    EXPECT_EQ(form.focused(), focus);
+
+    form.chooseMenu(form.SettingsLetters);
+    click(form, form.ButtonSolve);
+    form.WordToGuess.Text = "typed so far";
+    pressKey(form, Key::F5);
+    EXPECT_TRUE(form.LastOutcome.answering);
+    EXPECT_FALSE(form.LastOutcome.triedOnView);
+    EXPECT_EQ(form.LastOutcome.places, wordPlaces(form.CurrentWord, form.SavedMask));
+    EXPECT_EQ(form.WordToGuess.Text, "typed so far");
+}
+
+TEST_F(OutcomeTest, TheStandingAfterTheLastWordIsTheMessage) {
+    start("ab\n");
+    typeChar(form, "a");
+    typeChar(form, "b");
+    click(form, form.ButtonStart);
+    pressKey(form, Key::F5);
+    EXPECT_EQ(form.LastOutcome.kind, Kind::Standing);
+    EXPECT_EQ(form.LastOutcome.word, "All words done!");
+    EXPECT_TRUE(form.LastOutcome.places.empty());
 }

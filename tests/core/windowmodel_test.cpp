@@ -1,4 +1,6 @@
+#include "modelkeyboard.h"
 #include "quorbleform.h"
+#include "scratchdir.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +70,19 @@ TEST_F(WindowModelTest, StartsWithTheDefaults) {
     EXPECT_EQ(form.Letters.Text, "");
     EXPECT_TRUE(form.ButtonStart.Enabled);
     EXPECT_FALSE(form.ButtonSolve.Enabled);
-    EXPECT_EQ(tabStops(), Log{"ButtonStart"}); // Solve is a tab stop but disabled
+    // Every option in reading order, the language group at its checked button; Solve is a
+    // tab stop but disabled.
+    EXPECT_EQ(tabStops(), (Log{"Language4", "WordClass1", "WordClass2", "WordClass3",
+                               "WordLengthMin", "WordLengthMax", "ButtonStart"}));
     EXPECT_TRUE(form.ButtonSolve.TabStop);
+}
+
+TEST_F(WindowModelTest, WhileAWordIsPlayedOnlyTheButtonsAreTabStops) {
+    ScratchDir dir;
+    dir.write("L_n.txt", "mango\n");
+    click(form, form.ButtonStart);
+    form.ButtonStart.Enabled = true;
+    EXPECT_EQ(tabStops(), (Log{"ButtonStart", "ButtonSolve"}));
 }
 
 TEST_F(WindowModelTest, StartUpFiresNoChange) {
@@ -93,7 +106,8 @@ TEST_F(WindowModelTest, ARadioAssignmentRunsBothHandlersBeforeItReturns) {
     form.Language4.Checked = true;
     EXPECT_EQ(log, (Log{"Language2Change", "Language4Change"}));
     EXPECT_TRUE(seenTabStop);
-    EXPECT_FALSE(form.Language4.TabStop); // the game's handler takes it out again
+    EXPECT_TRUE(form.Language4.TabStop); // the group's one stop moves with its check
+    EXPECT_FALSE(form.Language2.TabStop);
     EXPECT_FALSE(form.Language2.Checked);
     EXPECT_EQ(form.GameLanguage, 'L');
 }

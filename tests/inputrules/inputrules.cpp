@@ -55,8 +55,15 @@ void answerOpen(TQuorbleForm& f) {
     f.WordToGuess.SetFocus();
 }
 
+// The options locked, as while a word is played.
+void optionsLocked(TQuorbleForm& f) {
+    for (quorble::Control* option : f.optionControls())
+        option->Enabled = false;
+}
+
 // Solve enabled and focused, as while a word is guessed; its handler does nothing here.
 void solveFocused(TQuorbleForm& f) {
+    optionsLocked(f);
     f.ButtonSolve.OnClick = nullptr;
     f.ButtonSolve.Enabled = true;
     f.ButtonSolve.SetFocus();
@@ -101,7 +108,8 @@ std::vector<Case> table() {
          {{"Language1.Checked", "true"},
           {"Language4.Checked", "false"},
           {"Form.GameLanguage", "E"},
-          {"Language1.TabStop", "false"}}},
+          {"Language1.TabStop", "true"},
+          {"Language4.TabStop", "false"}}},
         {"radio_button",
          "click_on_the_checked_one_runs_nothing",
          nullptr,
@@ -160,7 +168,7 @@ std::vector<Case> table() {
          minimumEmpty,
          {click("WordLengthMin"), type("3"), press(Key::Tab)},
          {"WordLengthMinEditingDone"},
-         "ButtonStart",
+         "WordLengthMax",
          {{"Form.MinLength", "3"}}},
         {"edit",
          "a_menu_command_is_no_editing_done_leaving_later_is",
@@ -205,11 +213,11 @@ std::vector<Case> table() {
         // Tab has moved the focus to Start before the dialog: Enter's release lands there.
         {"error_dialog",
          "tab_out_of_an_empty_field_then_enter_on_the_dialog",
-         minimumEmpty,
-         {click("WordLengthMin"), answered(press(Key::Tab), Answer::Enter)},
-         {"WordLengthMinEditingDone", InvalidEmpty},
+         [](TQuorbleForm& f) { f.WordLengthMax.Text = ""; },
+         {click("WordLengthMax"), answered(press(Key::Tab), Answer::Enter)},
+         {"WordLengthMaxEditingDone", InvalidEmpty},
          "ButtonStart",
-         {{"Form.MinLength", "0"}, {"ButtonStart.Caption", "Start"}}},
+         {{"Form.MaxLength", "0"}, {"ButtonStart.Caption", "Start"}}},
         {"error_dialog",
          "the_game_carries_on_after_it",
          minimumEmpty,
@@ -330,30 +338,88 @@ std::vector<Case> table() {
          {},
          "ButtonStart"},
         // ------------------------------------------------ tab order
+        // Between games every option is in reach, in reading order: the language group at
+        // its checked button, the word classes, Minimum, Maximum, then Start.
         {"tab_order",
-         "only_the_enabled_buttons_are_tab_stops",
+         "between_games_tab_comes_to_the_checked_language_first",
          nullptr,
-         {press(Key::Tab), press(Key::ShiftTab)},
+         {press(Key::Tab)},
          {},
+         "Language4"},
+        {"tab_order",
+         "between_games_tab_goes_through_every_option_in_reading_order",
+         nullptr,
+         {press(Key::Tab), press(Key::Tab), press(Key::Tab), press(Key::Tab), press(Key::Tab),
+          press(Key::Tab)},
+         {"WordLengthMinEditingDone"},
+         "WordLengthMax",
+         {{"WordLengthMax.Text", "0"}}},
+        {"tab_order",
+         "between_games_tab_comes_round_to_start",
+         nullptr,
+         {press(Key::Tab), press(Key::Tab), press(Key::Tab), press(Key::Tab), press(Key::Tab),
+          press(Key::Tab), press(Key::Tab)},
+         {"WordLengthMinEditingDone", "WordLengthMaxEditingDone"},
          "ButtonStart"},
         {"tab_order",
-         "tab_goes_round_the_buttons_in_order",
+         "between_games_shift_tab_goes_back_through_the_options",
+         nullptr,
+         {press(Key::ShiftTab), press(Key::ShiftTab), press(Key::ShiftTab)},
+         {"WordLengthMaxEditingDone", "WordLengthMinEditingDone"},
+         "WordClass3"},
+        {"tab_order",
+         "the_group_stop_follows_the_check",
+         nullptr,
+         {click("Language2"), press(Key::Tab), press(Key::ShiftTab), press(Key::ShiftTab)},
+         {"Language4Change", "Language2Change"},
+         "ButtonStart"},
+        // While a word is played the options are locked: Tab goes round the two buttons.
+        {"tab_order",
+         "during_a_game_tab_goes_round_the_buttons_in_order",
          [](TQuorbleForm& f) {
+             optionsLocked(f);
              f.ButtonSolve.Enabled = true;
-             f.WordClass3.SetFocus();
          },
-         {press(Key::Tab), press(Key::Tab), press(Key::Tab), press(Key::ShiftTab)},
+         {press(Key::Tab), press(Key::Tab), press(Key::Tab)},
+         {},
+         "ButtonSolve"},
+        {"tab_order",
+         "during_a_game_shift_tab_passes_the_locked_options",
+         [](TQuorbleForm& f) {
+             optionsLocked(f);
+             f.ButtonSolve.Enabled = true;
+         },
+         {press(Key::ShiftTab)},
          {},
          "ButtonSolve"},
         {"tab_order",
          "a_hidden_button_is_passed_over",
          [](TQuorbleForm& f) {
+             optionsLocked(f);
              f.ButtonSolve.Enabled = true;
              f.ButtonSolve.Visible = false;
          },
          {press(Key::Tab)},
          {},
          "ButtonStart"},
+        // ------------------------------------------------ F5
+        // It asks where the game stands: no character, no attempt, no focus move.
+        {"standing_key",
+         "f5_types_nothing_into_the_field",
+         answerOpen,
+         {type("a"), press(Key::F5)},
+         {"key:a"},
+         "WordToGuess",
+         {{"WordToGuess.Text", "a"}},
+         true},
+        {"standing_key",
+         "f5_on_a_button_clicks_nothing",
+         solveFocused,
+         {press(Key::F5)},
+         {},
+         "ButtonSolve",
+         {{"Attempts.Text", ""}},
+         true},
         // ------------------------------------------------ the help window
         // Opened by Help > Help, it has the keyboard, with the focus on Close.
         {"help_window",

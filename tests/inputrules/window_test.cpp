@@ -49,6 +49,8 @@ QtKey qtKey(Key key) {
         return {Qt::Key_Tab, QStringLiteral("\t")};
     case Key::ShiftTab:
         return {Qt::Key_Backtab, {}, Qt::ShiftModifier};
+    case Key::F5:
+        return {Qt::Key_F5, {}};
     }
     return {Qt::Key_unknown, {}};
 }
