@@ -131,55 +131,75 @@ class Ear:
 
 
 class Texts:
-    """The window's texts in its language, by their English wording."""
+    """The window's texts in its language, looked up by their English wording."""
 
     def __init__(self, ts):
         self.table = {}
-        self.language = "en"
+        self.english = ts is None
         if ts is None:
             return
         root = ElementTree.parse(ts).getroot()
-        self.language = (root.get("language") or "de").split("_")[0]
         for context in root.iter("context"):
             name = context.findtext("name")
             for message in context.iter("message"):
-                source = message.findtext("source")
                 translation = message.find("translation")
                 if translation is None or translation.get("type") in ("unfinished", "obsolete",
                                                                      "vanished"):
                     continue
                 forms = [f.text or "" for f in translation.iter("numerusform")]
-                self.table[(name, source)] = forms or [translation.text or ""]
+                self.table[(name, message.findtext("source"))] = forms or [translation.text or ""]
 
-    def __call__(self, source, n=None, context="SpokenOutcome"):
-        if self.language == "en":
-            text = source
-        else:
-            forms = self.table.get((context, source))
-            if not forms:
-                raise Deaf(f'no translation of "{source}" ({context})')
-            # German and English: one form for 1, another for every other count.
-            text = forms[0 if n == 1 or len(forms) == 1 else 1]
-        return text.replace("%n", str(n)) if n is not None else text
+    def forms(self, source, context="SpokenOutcome"):
+        if self.english:
+            return [source]
+        forms = self.table.get((context, source))
+        if not forms:
+            raise Deaf(f'no translation of "{source}" ({context})')
+        return forms
+
+    def __call__(self, source, n=None, *args, context="SpokenOutcome"):
+        """The text with its count (%n) and its arguments (%1, %2...) put in."""
+        forms = self.forms(source, context)
+        # German and English: one form for 1, another for every other count.
+        text = forms[0 if n == 1 or len(forms) == 1 else 1]
+        if n is not None:
+            text = text.replace("%n", str(n))
+        return re.sub(r"%(\d)", lambda m: args[int(m.group(1)) - 1], text)
 
     def caption(self, source):
-        """A control's caption, as a screen reader names the control."""
-        return self(source, context="Quorble").strip().replace("&", "")
+        """A control's caption as a screen reader names the control."""
+        return self(source, context="Quorble").strip()
+
+    def patterns(self, source):
+        """Every form of a text as a whole line: %n a number, %1, %2... any text."""
+        result = []
+        for form in self.forms(source):
+            out = ""
+            for part in re.split(r"(%\d|%n)", form):
+                if part == "%n":
+                    out += r"(?P<n>\d+)"
+                elif re.fullmatch(r"%\d", part):
+                    out += f"(?P<a{part[1]}>.+?)"
+                else:
+                    out += re.escape(part)
+            result.append(re.compile(out))
+        return result
 
 
-def pattern(template):
-    """A whole spoken line made of a text with %1, %2... (any text) and %n (a number) in
-    it; Orca may end it with a period."""
-    parts = re.split(r"(%\d|%n)", template)
-    out = ""
-    for part in parts:
-        if part == "%n":
-            out += r"(\d+)"
-        elif re.fullmatch(r"%\d", part):
-            out += "(.+?)"
-        else:
-            out += re.escape(part)
-    return re.compile(out + r"\.?")
+def same(said, text):
+    """Whether Orca said the text: it may end a sentence with a period of its own."""
+    return said.rstrip(".") == text.rstrip(".")
+
+
+# What a move said, by its kind: the texts in English, with the word's places in them.
+OUTCOMES = {
+    "drawn": ["Word to guess, %n letters: %1. %2", "Word to guess, 1 letter: %1. %2"],
+    "found": ["%1 is in the word: %2. %3"],
+    "missed": ["%1 is not in the word: %2. %3"],
+    "repeated": ["%1 was tried before: %2. %3"],
+    "right": ["Right, the word is %1: %2"],
+    "wrong": ["Wrong: %1. %2"],
+}
 
 
 class Player:
@@ -189,23 +209,8 @@ class Player:
         self.words = words
         self.found = []  # the words solved so far
         self.failures = []
-        t = self.tr
-        self.blank = t("blank")
-        self.hyphen = t("hyphen")
-        self.space = t("space")
-        hidden = "(.+?)"  # told apart by hidden_text
-        self.outcomes = {
-            "drawn": pattern(t("Word to guess, %n letters: %1", 5).replace("5", "%n") + ". %2"),
-            "found": pattern(t("%1 is in the word: %2") + ". %3"),
-            "missed": pattern(t("%1 is not in the word: %2") + ". %3"),
-            "repeated": pattern(t("%1 was tried before: %2") + ". %3"),
-            "right": pattern(t("Right, the word is %1: %2")),
-            "wrong": pattern(t("Wrong: %1") + ". %2"),
-        }
-        del hidden
-        self.solve_prompt = t("Type the whole word, then press Check")
-        self.all_done = t("All words done!", context="Quorble")
-        self.no_word_yet = t("No word yet. Press Start")
+        self.outcomes = {kind: [(source, p) for source in sources for p in texts.patterns(source)]
+                         for kind, sources in OUTCOMES.items()}
 
     # ------------------------------------------------------------ the keys
 
@@ -229,23 +234,21 @@ class Player:
 
     # ------------------------------------------------------------ what is said
 
-    def hidden_text(self, n):
-        if n == 0:
-            return self.tr("no letters hidden")
-        if n == 1:
-            return self.tr("1 letter hidden")
-        return self.tr("%n letters hidden", n)
+    def count_text(self, none, one, many, n):
+        # As the program says a count: its own words for none and for one.
+        return self.tr(none) if n == 0 else self.tr(one) if n == 1 else self.tr(many, n)
+
+    def hidden_text(self, places):
+        return self.count_text("no letters hidden", "1 letter hidden", "%n letters hidden",
+                               places.count(None))
 
     def places_of(self, text):
         """The places of a word as said: None for a letter still hidden."""
+        words = {self.tr("blank"): None, self.tr("hyphen"): "-", self.tr("space"): " "}
         places = []
         for item in text.split(", "):
-            if item == self.blank:
-                places.append(None)
-            elif item == self.hyphen:
-                places.append("-")
-            elif item == self.space:
-                places.append(" ")
+            if item in words:
+                places.append(words[item])
             elif len(item) == 1:
                 places.append(item)
             else:
@@ -253,22 +256,29 @@ class Player:
         return places
 
     def said_places(self, places):
-        return ", ".join(self.blank if p is None else self.hyphen if p == "-"
-                         else self.space if p == " " else p for p in places)
+        words = {None: self.tr("blank"), "-": self.tr("hyphen"), " ": self.tr("space")}
+        return ", ".join(words.get(p, p) for p in places)
+
+    def parse(self, kinds, text):
+        """The kind of outcome a line says and its parts, or None."""
+        for kind in kinds:
+            for source, p in self.outcomes[kind]:
+                m = p.fullmatch(text.rstrip(".")) or p.fullmatch(text)
+                if m:
+                    return kind, source, m.groupdict()
+        return None
 
     def outcome(self, since, kinds, timeout=15):
-        """The next outcome of one of the kinds said since a mark: kind, groups, mark."""
+        """The next outcome of one of the kinds said since a mark: kind, source, parts,
+        the line."""
         def match(text):
-            for kind in kinds:
-                m = self.outcomes[kind].fullmatch(text)
-                if m:
-                    return kind, m.groups(), text
-            return None
-        (kind, groups, text), after = self.ear.wait(since, match, timeout, " or ".join(kinds))
-        return kind, groups, text, after
+            found = self.parse(kinds, text)
+            return found and (*found, text)
+        result, _ = self.ear.wait(since, match, timeout, " or ".join(kinds))
+        return result
 
-    def focus(self, since, names, what):
-        """Which of the names the focus line said since a mark holds first."""
+    def focus(self, since, names, what, timeout=10):
+        """Which of the names what was said since a mark holds first."""
         def named(text):
             best = None
             for name in names:
@@ -276,7 +286,7 @@ class Player:
                 if m and (best is None or m.start() < best[0]):
                     best = (m.start(), name)
             return best and best[1]
-        name, _ = self.ear.wait(since, named, 10, what)
+        name, _ = self.ear.wait(since, named, timeout, what)
         self.ear.settle(0.6)
         return name
 
@@ -289,39 +299,38 @@ class Player:
         lengths = [t.caption(s) for s in ("Minimum", "Maximum")]
         start = t.caption("Start")
         stops = languages + classes + lengths + [start]
-        # The reading order of the window, the language group being one stop.
+        # The window's reading order, the language group one stop.
         ring = ["language"] + classes + lengths + [start]
 
         def stop(name):
             return "language" if name in languages else name
 
-        self.ear.wait(0, lambda text: start in text, 30, f"the focus on {start}")
-        self.ear.settle(1.0)
-        heard = []
-        name = None
+        # Wherever the window puts the focus first, Tab goes on to the language group.
+        name = self.focus(0, stops, "the focus in the new window", timeout=30)
+        heard = [stop(name)]
         for _ in range(len(ring) + 2):
-            name = self.focus(self.press("Tab"), stops, "a Tab stop")
-            heard.append(stop(name))
             if name in languages:
                 break
-        self.expect(name in languages, f"Tab never reached the language group: {heard}")
+            name = self.focus(self.press("Tab"), stops, "a Tab stop")
+            heard.append(stop(name))
+        if not self.expect(name in languages, f"Tab never reached the language group: {heard}"):
+            raise Deaf("no way to the language group")
         self.expect(name == t.caption(" Luxembourgish"),
-                    f"the language group's Tab stop is {name}, not the checked default")
-        # Once round with Tab, then back with Shift+Tab, each stop heard.
+                    f"the language group's Tab stop is {name}, not the default's checked button")
+        # Once round with Tab, then back with Shift+Tab, every stop heard.
         forward = [stop(self.focus(self.press("Tab"), stops, "a Tab stop"))
                    for _ in range(len(ring))]
-        self.expect(forward == ring[1:] + ring[:1], f"Tab stopped at {forward}, not {ring[1:] + ring[:1]}")
+        self.expect(forward == ring[1:] + ring[:1],
+                    f"Tab stopped at {forward}, not {ring[1:] + ring[:1]}")
         backward = [stop(self.focus(self.press("shift+Tab"), stops, "a Shift+Tab stop"))
-                    for _ in range(len(ring) - 1)]
-        self.expect(backward == ring[-2::-1],
-                    f"Shift+Tab stopped at {backward}, not {ring[-2::-1]}")
-        # The arrows move the check to the language to play.
+                    for _ in range(len(ring))]
+        self.expect(backward == ring[::-1], f"Shift+Tab stopped at {backward}, not {ring[::-1]}")
+        # The arrows move the check, each language heard as it is checked.
         for _ in range(len(languages)):
             if name == wanted:
                 break
             name = self.focus(self.press("Left"), languages, "a language")
-        self.expect(name == wanted, f"the arrows never reached {wanted}")
-        if name != wanted:
+        if not self.expect(name == wanted, f"the arrows never reached {wanted}"):
             raise Deaf(f"no way to {wanted}")
         for _ in range(len(ring)):
             name = self.focus(self.press("Tab"), stops, "a Tab stop")
@@ -332,30 +341,29 @@ class Player:
 
     # ------------------------------------------------------------ the game
 
-    def ask_status(self, state):
-        """F5, and what it says checked against what the player knows."""
-        mark = self.press("F5")
-        if state is None:
-            expected = self.no_word_yet
-        elif isinstance(state, str):
-            expected = state
-        else:
-            expected = self.status_text(state)
-        said, _ = self.ear.wait(mark, lambda text: text, 10, "the answer to F5")
-        self.ear.settle(0.6)
-        self.expect(said.rstrip(".") == expected.rstrip("."),
-                    f'F5 said "{said}", not "{expected}"')
-
     def status_text(self, s):
         t = self.tr
-        parts = [self.said_places(s["places"]), t("%n attempts", s["attempts"])]
-        tried = [self.space if c == " " else c for c in s["tried"]]
-        parts.append(t("Letters tried: %1").replace("%1", ", ".join(tried)) if tried
-                     else t("No letters tried"))
-        parts.append(t("%n words left", s["left"]))
-        return ". ".join(parts)
+        if s is None:
+            return t("No word yet. Press %1", None, t.caption("Start"))
+        if isinstance(s, str):
+            return s  # the message the word field shows
+        tried = [t("Space") if c == " " else c for c in s["tried"]]
+        return ". ".join([
+            self.said_places(s["places"]),
+            self.count_text("no attempts", "1 attempt", "%n attempts", s["attempts"]),
+            t("Letters tried: %1", None, ", ".join(tried)) if tried else t("No letters tried"),
+            self.count_text("no words left", "1 word left", "%n words left", s["left"]),
+        ])
+
+    def ask_status(self, s):
+        """F5, and what it says checked against what the player knows."""
+        expected = self.status_text(s)
+        said, _ = self.ear.wait(self.press("F5"), lambda text: text, 10, "the answer to F5")
+        self.ear.settle(0.6)
+        self.expect(same(said, expected), f'F5 said "{said}", not "{expected}"')
 
     def candidates(self, s):
+        """The words of the file that fit what has been heard of this one."""
         def fits(word):
             if len(word) != len(s["places"]) or word in self.found:
                 return False
@@ -364,11 +372,12 @@ class Player:
                     return False
                 if p is None and c.lower() in s["tried"]:
                     return False
-            return all(c not in word.lower() for c in s["missed"])
+            return True
         return [w for w in self.words if fits(w)]
 
-    def check_places(self, before, after, letter, kind, text):
-        """What a letter did to the places, as said, against what it may do."""
+    def heard_places(self, text, parts, before, letter, kind):
+        """The places a letter's outcome said, checked against the places before it."""
+        after = self.places_of(parts["a2"])
         ok = len(before) == len(after)
         for b, a in zip(before, after):
             if b is not None:
@@ -378,146 +387,156 @@ class Player:
         if kind == "found":
             ok = ok and any(b is None and a is not None for b, a in zip(before, after))
         self.expect(ok, f'"{text}" does not follow from {self.said_places(before)} and {letter}')
+        return after
+
+    def drawn(self, mark):
+        kind, source, parts, text = self.outcome(mark, ["drawn"])
+        places = self.places_of(parts["a1"])
+        n = len(places)
+        self.expect(same(text, self.tr(source, n, self.said_places(places),
+                                       self.hidden_text(places))),
+                    f'"{text}" for a word of {n} places')
+        self.expect(None in places, f'"{text}": no letter hidden')
+        return places
 
     def play_word(self, mark, first_word):
-        kind, groups, text, _ = self.outcome(mark, ["drawn"])
-        count, places_text, hidden = groups
-        places = self.places_of(places_text)
-        self.expect(int(count) == len(places), f'"{text}": {count} letters, {len(places)} places')
-        self.expect(hidden == self.hidden_text(places.count(None)), f'"{text}": hidden count')
-        s = {"places": places, "attempts": 0, "tried": [], "missed": set(),
+        places = self.drawn(mark)
+        s = {"places": places, "attempts": 0, "tried": [],
              "left": len(self.words) - len(self.found) - 1}
         if first_word:
             self.ask_status(s)
-        repeated = not first_word
-        wrong_checked = not first_word
-        asked = not first_word
+        # On the first word, once each: a letter tried again, F5, a word checked that the
+        # places heard rule out.
+        repeat, ask, wrong = first_word, first_word, first_word
         while True:
             candidates = self.candidates(s)
             if not candidates:
                 raise Deaf(f"no word of the list fits {self.said_places(s['places'])}")
             ruled_out = [w for w in self.words if w not in candidates and w not in self.found
                          and len(w) == len(s["places"])]
-            if not wrong_checked and ruled_out and s["tried"]:
+            if repeat and s["tried"]:
+                self.guess(s, s["tried"][0])
+                repeat = False
+            elif wrong and ruled_out:
                 self.solve(s, ruled_out[0], right=False)
-                wrong_checked = True
-                continue
-            if len(candidates) == 1:
+                wrong = False
+            elif len(candidates) == 1:
                 self.solve(s, candidates[0], right=True)
                 return
-            letter = next(c for c in LETTER_ORDER if c not in s["tried"])
-            if not repeated and s["tried"]:
-                letter = s["tried"][0]  # once, a letter tried before
-                repeated = True
-            if self.guess(s, letter):
+            elif self.guess(s, next(c for c in LETTER_ORDER if c not in s["tried"])):
                 return
-            if not asked and len(s["tried"]) >= 2:
+            if ask and len(s["tried"]) >= 2:
                 self.ask_status(s)
-                asked = True
+                ask = False
 
     def guess(self, s, letter):
-        """One letter typed: True if it found the last hidden letter."""
-        mark = self.press(letter)
+        """One letter typed: True if it showed the last hidden letter."""
+        kind, source, parts, text = self.outcome(self.press(letter),
+                                                 ["found", "missed", "repeated", "right"])
         s["attempts"] += 1
-        kind, groups, text, _ = self.outcome(mark, ["found", "missed", "repeated", "right"])
+        self.ear.settle(0.5)
         if kind == "right":
-            word, places_text = groups
-            self.expect(self.places_of(places_text) == list(word), f'"{text}": places')
-            self.found.append(word)
+            self.heard_right(text, source, parts, parts["a1"])
             return True
-        said_letter, places_text, hidden = groups
-        after = self.places_of(places_text)
-        self.expect(said_letter == letter, f'"{text}" after {letter} was typed')
         tried_before = letter in s["tried"]
+        self.expect(parts["a1"] == letter, f'"{text}" after {letter} was typed')
         self.expect((kind == "repeated") == tried_before,
                     f'"{text}" for a letter {"" if tried_before else "not "}tried before')
-        self.check_places(s["places"], after, letter, kind, text)
-        self.expect(hidden == self.hidden_text(after.count(None)), f'"{text}": hidden count')
+        after = self.heard_places(text, parts, s["places"], letter, kind)
+        self.expect(same(text, self.tr(source, None, letter, self.said_places(after),
+                                       self.hidden_text(after))), f'"{text}" as a whole')
         if not tried_before:
             s["tried"].append(letter)
-        if kind == "missed":
-            s["missed"].add(letter)
         s["places"] = after
         return False
+
+    def heard_right(self, text, source, parts, word):
+        self.expect(parts["a1"] == word, f'"{text}" for the word {word}')
+        self.expect(same(text, self.tr(source, None, word, self.said_places(list(word)))),
+                    f'"{text}": the places of {word}')
+        self.found.append(word)
 
     def solve(self, s, word, right):
         t = self.tr
         check = t.caption("Check")
-        # The focus is on Solve while letters are guessed.
+        prompt = t("Type the whole word, then press %1", None, check)
+        # The focus is on Solve while letters are guessed; its key counts as an attempt,
+        # and as a blank tried.
         mark = self.press("space")
         s["attempts"] += 1
         if " " not in s["tried"]:
             s["tried"].append(" ")
-        self.ear.wait(mark, lambda text: text.rstrip(".") == self.solve_prompt, 10,
-                      f'"{self.solve_prompt}"')
+        self.ear.wait(mark, lambda text: same(text, prompt), 10, f'"{prompt}"')
         self.ear.settle(0.8)
-        letters = [k for k in ("found", "missed", "repeated")
-                   if any(self.outcomes[k].fullmatch(x) for x in self.ear.said(mark))]
+        letters = [x for x in self.ear.said(mark)
+                   if self.parse(["found", "missed", "repeated"], x)]
         self.expect(not letters, f"Space on Solve was said as a letter tried: {letters}")
         self.press("ctrl+a")
         self.ear.settle(0.5)
         self.type(word)
         self.ear.settle(0.5)
         self.focus(self.press("Tab"), [check], f"the focus on {check}")
-        mark = self.press("space")
+        kind, source, parts, text = self.outcome(self.press("space"), ["right", "wrong"])
         s["attempts"] += 1
-        kind, groups, text, _ = self.outcome(mark, ["right", "wrong"])
+        if not self.expect(kind == ("right" if right else "wrong"),
+                           f'"{text}" after {word} was checked'):
+            return
         if right:
-            self.expect(kind == "right", f'"{text}" after the right word {word}')
-            if kind == "right":
-                said_word, places_text = groups
-                self.expect(said_word == word, f'"{text}" after {word} was checked')
-                self.expect(self.places_of(places_text) == list(word), f'"{text}": places')
-                self.found.append(word)
+            self.heard_right(text, source, parts, word)
         else:
-            self.expect(kind == "wrong", f'"{text}" after the wrong word {word}')
-            if kind == "wrong":
-                places_text, hidden = groups
-                self.expect(self.places_of(places_text) == s["places"],
-                            f'"{text}" after {self.said_places(s["places"])}')
-                self.expect(hidden == self.hidden_text(s["places"].count(None)),
-                            f'"{text}": hidden count')
+            places = self.places_of(parts["a1"])
+            self.expect(places == s["places"] and same(text, self.tr(
+                source, None, self.said_places(places), self.hidden_text(places))),
+                f'"{text}" after {self.said_places(s["places"])}')
             self.ear.settle(0.8)
 
     def play(self):
-        start = self.tr.caption("Start")
+        all_done = self.tr("All words done!", context="Quorble")
         self.ask_status(None)
+        # Start has the focus, and Next once a word is found.
         mark = self.press("space")
         first = True
         while len(self.found) < len(self.words):
             self.play_word(mark, first)
             first = False
             self.ear.settle(0.8)
-            # The focus is on Next once a word is found.
             mark = self.press("space")
-        said, _ = self.ear.wait(mark, lambda text: text, 10, f'"{self.all_done}"')
-        self.expect(said.rstrip(".") == self.all_done.rstrip("."),
-                    f'Next after the last word said "{said}", not "{self.all_done}"')
+        said, _ = self.ear.wait(mark, lambda text: text, 10, f'"{all_done}"')
+        self.expect(same(said, all_done),
+                    f'Next after the last word said "{said}", not "{all_done}"')
         self.ear.settle(0.8)
-        self.ask_status(self.all_done)
-        del start
+        self.ask_status(all_done)
 
     def help(self):
         t = self.tr
         menus = [t.caption(s) for s in ("Game", "Settings", "Help")]
-        help_menu = menus[2]
         name = self.focus(self.press("alt"), menus, "the menu bar")
         for _ in range(len(menus)):
-            if name == help_menu:
+            if name == menus[2]:
                 break
             name = self.focus(self.press("Right"), menus, "a menu")
-        if name != help_menu:
-            raise Deaf(f"the menu bar has no {help_menu}")
+        if name != menus[2]:
+            raise Deaf(f"the menu bar has no {menus[2]}")
         self.focus(self.press("Down"), [t.caption("Help")], "the first item of Help")
-        mark = self.press("Return")
-        heading = t.caption("Quorble - Guess the Word")
-        self.ear.wait(mark, lambda text: heading in text, 15, "the help text")
+        heading = help_heading(t)
+        self.ear.wait(self.press("Return"), lambda text: heading in text, 15,
+                      f'the help text, "{heading}"')
         self.ear.settle(1.0)
         title = t.caption('Quorble "Guess the word"')
-        mark = self.press("Escape")
-        self.ear.wait(mark, lambda text: title in text, 10,
+        self.ear.wait(self.press("Escape"), lambda text: title in text, 10,
                       "the main window, once Escape closed Help")
         self.ear.settle(1.0)
+
+
+def help_heading(texts):
+    """The help text's title line, in the window's language."""
+    english = "= Quorble - Guess the Word ="
+    if texts.english:
+        return english
+    for (context, source), forms in texts.table.items():
+        if context == "Quorble" and english in source:
+            return forms[0].split("\n")[1]
+    raise Deaf("no translation of the help text")
 
 
 def main():
