@@ -33,6 +33,7 @@ import sys
 import time
 import xml.etree.ElementTree as ElementTree
 
+from orca import chnames, messages
 from orca_spoken import INDENT, SPOKEN, begins_entry, shown
 
 # Letters in the order a child tries them: the vowels first.
@@ -494,7 +495,7 @@ class Player:
         all_done = self.tr("All words done!", context="Quorble")
         self.ask_status(None)
         # Start has the focus, and Next once a word is found.
-        mark = self.press("space")
+        mark = begun = self.press("space")
         first = True
         while len(self.found) < len(self.words):
             self.play_word(mark, first)
@@ -506,6 +507,16 @@ class Player:
                     f'Next after the last word said "{said}", not "{all_done}"')
         self.ear.settle(0.8)
         self.ask_status(all_done)
+        self.no_mask_said(begun)
+
+    def no_mask_said(self, since):
+        """The words have no hyphen: a hyphen said, or Orca's count of hyphens in a row, is
+        a hidden letter as the word field shows it, which a player cannot make out."""
+        # Orca's own words, in its language, for a row of a character.
+        dashes = re.escape(messages.repeatedCharCount(chnames.getCharacterName("-"), 7))
+        row = re.compile(dashes.replace("7", r"\d+"))
+        for text in sorted(set(t for t in self.ear.said(since) if "-" in t or row.search(t))):
+            self.expect(False, f'the hyphens of the word field were said: "{text}"')
 
     def help(self):
         t = self.tr
