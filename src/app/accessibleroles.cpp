@@ -30,8 +30,19 @@ private:
 // What the accessible text object needs of a kind of text widget.
 template <typename W> struct TextOf;
 
+constexpr const char* ReadingProperty = "quorbleReading";
+constexpr const char* ReadingOfProperty = "quorbleReadingOf";
+
 template <> struct TextOf<QLineEdit> {
-    static QString text(const QLineEdit& w) { return w.text(); }
+    static QString text(const QLineEdit& w) {
+        // Kept only for the text it was made for, so a reading can never outlive it.
+        const QString shown = w.text();
+        const QVariant reading = w.property(ReadingProperty);
+        if (reading.isValid() && w.property(ReadingOfProperty).toString() == shown &&
+            reading.toString().size() == shown.size())
+            return reading.toString();
+        return shown;
+    }
     static int cursor(const QLineEdit& w) { return w.cursorPosition(); }
     static void setCursor(QLineEdit& w, int position) { w.setCursorPosition(position); }
     static bool selection(const QLineEdit& w, int& start, int& end) {
@@ -213,6 +224,11 @@ void setAccessibleRole(QWidget& widget, QAccessible::Role role) {
 
 void useOwnTextFieldAccess() {
     installFactory();
+}
+
+void showReading(QWidget& field, const QString& shown, const QString& reading) {
+    field.setProperty(ReadingOfProperty, shown);
+    field.setProperty(ReadingProperty, reading);
 }
 
 } // namespace quorble::ui

@@ -16,4 +16,8 @@ void setAccessibleRole(QWidget& widget, QAccessible::Role role);
 // offers to edit the fields the game writes.
 void useOwnTextFieldAccess();
 
+// A text field's text as a screen reader is to read it while the field shows `shown`, the
+// same length character for character; once the field shows anything else, its own text.
+void showReading(QWidget& field, const QString& shown, const QString& reading);
+
 } // namespace quorble::ui

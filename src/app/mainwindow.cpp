@@ -2,6 +2,7 @@
 
 #include "aboutpopup.h"
 #include "accessibility.h"
+#include "accessibleroles.h"
 #include "binder.h"
 #include "gamevoice.h"
 #include "guard.h"
@@ -127,8 +128,11 @@ void MainWindow::showWordDescription() {
     // The count hangs on more than the field's text (an answer being typed tells nothing),
     // so it is looked at again after every change. The word field itself may not be built
     // yet.
-    if (QWidget* word = binder_ ? widgetFor(form_.WordToGuess) : nullptr)
+    if (QWidget* word = binder_ ? widgetFor(form_.WordToGuess) : nullptr) {
         showDescription(*word, wordDescription(form_));
+        showReading(*word, QString::fromStdString(form_.WordToGuess.Text),
+                    QString::fromStdString(form_.wordFieldReading()));
+    }
 }
 
 void MainWindow::showMenu(const MenuItem& item) {

@@ -485,6 +485,14 @@ std::optional<std::size_t> TQuorbleForm::hiddenInWordField() const {
     return maskedLetterCount(CurrentWord, shown);
 }
 
+std::string TQuorbleForm::wordFieldReading() const {
+    // MaskedWord stays the mask while an answer is typed, until Check takes the answer.
+    const std::string& shown = WordToGuess.Text;
+    if (CurrentWord.empty() || WordToGuess.Message || shown != MaskedWord)
+        return shown;
+    return readableMask(CurrentWord, shown);
+}
+
 // ---------------------------------------------------------------- whole-word solving
 
 void TQuorbleForm::ButtonSolveClick() {

@@ -134,6 +134,9 @@ public:
     // word being played (its mask, or the word itself once solved), by maskedLetterCount;
     // nothing while it shows anything else, the player's answer being typed included.
     std::optional<std::size_t> hiddenInWordField() const;
+    // The word field's text as a screen reader should read it: while it shows the mask (the
+    // answer field too, until the player types over it), by readableMask; else as it is.
+    std::string wordFieldReading() const;
 
     // The generator is seeded once, by FormCreate; tests may seed it again.
     void Randomize(std::uint32_t seed) { random_.seed(seed); }

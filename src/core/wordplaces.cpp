@@ -27,4 +27,18 @@ std::vector<WordPlace> wordPlaces(std::string_view word, std::string_view shown)
     return places;
 }
 
+std::string readableMask(std::string_view word, std::string_view shown) {
+    std::string read(shown);
+    std::size_t j = 0;
+    forEachChar(word, [&](std::string_view c) {
+        if (j >= read.size())
+            return;
+        const std::string_view over = charAt(read, j);
+        if (over == "-" && c != "-")
+            read[j] = ' ';
+        j += over.size();
+    });
+    return read;
+}
+
 } // namespace quorble

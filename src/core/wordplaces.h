@@ -27,4 +27,8 @@ struct WordPlace {
 // hyphen.
 std::vector<WordPlace> wordPlaces(std::string_view word, std::string_view shown);
 
+// `shown` as a screen reader reads it out of the field: each hidden letter a blank, so
+// that no hyphen of the mask is spoken, character for character in place.
+std::string readableMask(std::string_view word, std::string_view shown);
+
 } // namespace quorble

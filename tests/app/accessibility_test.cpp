@@ -129,14 +129,20 @@ private slots:
 
         click(widget<QPushButton>(*app, f.ButtonStart));
         QCOMPARE(description(*app), QStringLiteral("9 letters hidden"));
-        // The text a screen reader reads is the mask on screen.
-        QCOMPARE(spoken(*app, f.WordToGuess, QAccessible::Value), QStringLiteral("-----------"));
+        // A screen reader reads the mask with its hidden letters blank, the word's own hyphens
+        // as they are: the mask's hyphens read aloud would say nothing of where letters are.
+        QCOMPARE(spoken(*app, f.WordToGuess, QAccessible::Value), QStringLiteral("   -  -    "));
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(app->mainWindow().widgetFor(f.WordToGuess))
+                ->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("   -  -    "));
         type("e");
         QCOMPARE(description(*app), QStringLiteral("7 letters hidden"));
         type("z"); // a miss changes nothing
         QCOMPARE(description(*app), QStringLiteral("7 letters hidden"));
         type("arcnl");
-        QCOMPARE(spoken(*app, f.WordToGuess, QAccessible::Value), QStringLiteral("arc-en-c-el"));
+        QCOMPARE(spoken(*app, f.WordToGuess, QAccessible::Value), QStringLiteral("arc-en-c el"));
         QCOMPARE(description(*app), QStringLiteral("1 letter hidden"));
         // The caption a button shows is the name it is spoken by.
         QCOMPARE(spoken(*app, f.ButtonStart, QAccessible::Name), QStringLiteral("Next"));
@@ -145,8 +151,11 @@ private slots:
         click(widget<QPushButton>(*app, f.ButtonSolve));
         QCOMPARE(spoken(*app, f.ButtonSolve, QAccessible::Name), QStringLiteral("Check"));
         QCOMPARE(description(*app), QString());
+        QCOMPARE(spoken(*app, f.WordToGuess, QAccessible::Value), QStringLiteral("arc-en-c el"));
         f.WordToGuess.Text = "arc-en-ciel";
         QCOMPARE(description(*app), QString());
+        // What the player types is read as it stands.
+        QCOMPARE(spoken(*app, f.WordToGuess, QAccessible::Value), QStringLiteral("arc-en-ciel"));
         f.WordToGuess.Text = "wrong";
         click(widget<QPushButton>(*app, f.ButtonSolve));
         QCOMPARE(description(*app), QStringLiteral("1 letter hidden"));

@@ -6,9 +6,11 @@
 #include "aboutpopup.h"
 #include "buttons.h"
 #include "helpwindow.h"
+#include "letters.h"
 #include "spokenoutcome.h"
 #include "style.h"
 #include "translation.h"
+#include "wordplaces.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -322,25 +324,54 @@ void LanguageTest::theScreenReaderIsToldInTheLanguage() {
     using Kind = MoveOutcome::Kind;
     const QMap<QString, QStringList> said = {
         {"en",
-         {"a is in the word, 4 letters hidden", "Word to guess, 6 letters, all hidden",
-          "Space was tried before, 1 letter hidden"}},
+         {"a is in the word: blank, a, blank, blank. 3 letters hidden",
+          "Word to guess, 4 letters: blank, blank, blank, blank. 4 letters hidden",
+          "Space was tried before: blank, a, hyphen, blank, blank. 3 letters hidden",
+          "blank, a, blank, blank. 2 attempts. Letters tried: a, Space. 3 words left"}},
         {"de",
-         {"a ist im Wort, 4 Buchstaben versteckt", "Gesuchtes Wort, 6 Buchstaben, alle versteckt",
-          "Leertaste hast du schon probiert, 1 Buchstabe versteckt"}},
+         {"a ist im Wort: leer, a, leer, leer. 3 Buchstaben versteckt",
+          "Gesuchtes Wort, 4 Buchstaben: leer, leer, leer, leer. 4 Buchstaben versteckt",
+          "Leertaste hast du schon probiert: leer, a, Bindestrich, leer, leer. "
+          "3 Buchstaben versteckt",
+          "leer, a, leer, leer. 2 Versuche. Probierte Buchstaben: a, Leertaste. "
+          "noch 3 Wörter übrig"}},
         {"fr",
-         {"a est dans le mot, 4 lettres cachées", "Mot à deviner, 6 lettres, toutes cachées",
-          "Tu as déjà essayé Espace, 1 lettre cachée"}},
+         {"a est dans le mot\u00a0: vide, a, vide, vide. 3 lettres cachées",
+          "Mot à deviner, 4 lettres\u00a0: vide, vide, vide, vide. 4 lettres cachées",
+          "Tu as déjà essayé Espace\u00a0: vide, a, trait d'union, vide, vide. 3 lettres cachées",
+          "vide, a, vide, vide. 2 essais. Lettres essayées\u00a0: a, Espace. encore 3 mots"}},
         {"lb",
-         {"a ass am Wuert, 4 Buschtawe verstoppt",
-          "Wuert fir ze roden, 6 Buschtawen, all verstoppt",
-          "Espace hues du scho probéiert, 1 Buschtaf verstoppt"}}};
-    const QStringList told = {quorble::ui::spokenOutcome({Kind::LetterFound, "a", {}, 6, 4}),
-                              quorble::ui::spokenOutcome({Kind::WordDrawn, {}, {}, 6, 6}),
-                              quorble::ui::spokenOutcome({Kind::LetterRepeated, " ", {}, 6, 1})};
+         {"a ass am Wuert: eidel, a, eidel, eidel. 3 Buschtawe verstoppt",
+          "Wuert fir ze roden, 4 Buschtawen: eidel, eidel, eidel, eidel. 4 Buschtawe verstoppt",
+          "Espace hues du scho probéiert: eidel, a, Bindestréch, eidel, eidel. "
+          "3 Buschtawe verstoppt",
+          "eidel, a, eidel, eidel. 2 Versich. Probéiert Buschtawen: a, Espace. "
+          "nach 3 Wierder iwwreg"}}};
+    auto move = [](Kind kind, const char* letter, const char* word, const char* shown) {
+        MoveOutcome o;
+        o.kind = kind;
+        o.letter = letter;
+        o.letters = quorble::LetterCount(word);
+        o.hidden = quorble::maskedLetterCount(word, shown);
+        o.places = quorble::wordPlaces(word, shown);
+        return o;
+    };
+    MoveOutcome standing = move(Kind::Standing, "", "maus", "-a--");
+    standing.attempts = 2;
+    standing.triedOnView = true;
+    standing.tried = {"a", " "};
+    standing.wordsLeft = 3;
+    const QStringList told = {
+        quorble::ui::spokenOutcome(move(Kind::LetterFound, "a", "maus", "-a--")),
+        quorble::ui::spokenOutcome(move(Kind::WordDrawn, "", "maus", "----")),
+        quorble::ui::spokenOutcome(move(Kind::LetterRepeated, " ", "ma-us", "-a---")),
+        quorble::ui::spokenOutcome(standing)};
     QCOMPARE(told, said.value(language()));
     // The word field's message is said as the field shows it.
-    QCOMPARE(quorble::ui::spokenOutcome({Kind::AllWordsDone, {}, "All words done!", 0, 0}),
-             translated("All words done!"));
+    MoveOutcome done;
+    done.kind = Kind::AllWordsDone;
+    done.word = "All words done!";
+    QCOMPARE(quorble::ui::spokenOutcome(done), translated("All words done!"));
 }
 
 QTEST_MAIN(LanguageTest)

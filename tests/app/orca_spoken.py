@@ -5,8 +5,9 @@
   orca_spoken.py LOG STEPS --check EXPECTED
                                      checks the lines EXPECTED holds, one a line as the
                                      step's name, a tab and a pattern (fnmatch: * for any
-                                     text): each said once within its step, and after
-                                     the one before it; exit status 1 if not
+                                     text): each said once after its step began (until
+                                     a later step expects it again) and after the one
+                                     before it; exit status 1 if not
 
 STEPS holds one line per step: the time it began (HH:MM:SS.ffffff, as the log's lines
 begin) and its name. A line is a step's when Orca spoke it after the step began and before
@@ -84,27 +85,28 @@ def steps(path):
 
 def check(lines, marks, path):
     began = {name: start for start, name in marks}
+    with open(path, encoding="utf-8") as f:
+        expected = [entry.rstrip("\n").partition("\t")[::2] for entry in f]
     failures = []
     last = -1
-    with open(path, encoding="utf-8") as f:
-        for entry in f:
-            name, _, pattern = entry.rstrip("\n").partition("\t")
-            # Once within its step: a later step may rightly say the same again.
-            start = began[name]
-            end = min((t for t, _ in marks if t > start), default=float("inf"))
-            found = [i for i, (t, text) in enumerate(lines)
-                     if start <= t < end and fnmatch.fnmatchcase(text, pattern)]
-            if len(found) != 1:
-                before = any(t < start and fnmatch.fnmatchcase(text, pattern) for t, text in lines)
-                if not found and before:
-                    failures.append(f'"{pattern}" was said before "{name}"')
-                else:
-                    failures.append(f'"{pattern}" was said {len(found)} times in "{name}", not once')
-                continue
-            at = found[0]
-            if at < last:
-                failures.append(f'"{pattern}" was said before what the step before it said')
-            last = at
+    for n, (name, pattern) in enumerate(expected):
+        # Said once from its step on, until a later step expects the same words again: Orca
+        # may speak late on a busy machine, and a later step may rightly say the same.
+        start = began[name]
+        end = min((began[later] for later, again in expected[n + 1:] if again == pattern),
+                  default=float("inf"))
+        found = [i for i, (t, text) in enumerate(lines)
+                 if start <= t < end and fnmatch.fnmatchcase(text, pattern)]
+        if len(found) != 1:
+            if not found and any(t < start and fnmatch.fnmatchcase(text, pattern)
+                                 for t, text in lines):
+                failures.append(f'"{pattern}" was said before "{name}"')
+            else:
+                failures.append(f'"{pattern}" was said {len(found)} times, not once')
+            continue
+        if found[0] < last:
+            failures.append(f'"{pattern}" was said before what the step before it said')
+        last = found[0]
     for failure in failures:
         print("FAIL: " + failure)
     return 1 if failures else 0

@@ -226,3 +226,18 @@ TEST_F(OutcomeTest, TheStandingAfterTheLastWordIsTheMessage) {
     EXPECT_EQ(form.LastOutcome.word, "All words done!");
     EXPECT_TRUE(form.LastOutcome.places.empty());
 }
+
+// Read out of the field, the mask's hyphens are blanks; the word's own hyphen stays.
+TEST_F(OutcomeTest, TheWordFieldReadsWithoutTheMasksHyphens) {
+    start("arc-en-ciel\n");
+    typeChar(form, "e");
+    EXPECT_EQ(shown(), "----e----e-");
+    EXPECT_EQ(form.wordFieldReading(), "   -e -  e ");
+    click(form, form.ButtonSolve); // the answer field shows the mask until typed over
+    EXPECT_EQ(form.wordFieldReading(), "   -e -  e ");
+    form.WordToGuess.Text = "arc";
+    EXPECT_EQ(form.wordFieldReading(), "arc");
+    click(form, form.ButtonSolve);
+    form.chooseMenu(form.GameNew);
+    EXPECT_EQ(form.wordFieldReading(), "");
+}
