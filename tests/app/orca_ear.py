@@ -1,6 +1,7 @@
 #!/usr/bin/python3
+# Debian's own python3: Orca's modules are installed for it.
 """A player who only hears: whole games played with keys alone, every key chosen from what
-the screen reader has said so far.
+Orca has said so far.
 
   orca_ear.py LOG WORDS [--ts TRANSLATION]
 
@@ -8,21 +9,27 @@ Run by orca_ear_test.sh under a virtual X server, with Orca speaking (its debug 
 read while Orca writes it) and the program just started in the current folder, where WORDS
 is the word file of the language to play. The player knows the words of that file, as a
 child told which words the game holds, and nothing else: where their letters are it learns
-only from what Orca says. It
+from what Orca says alone. It
 
-  - reaches the language group with Tab, moves its check with the arrows to the language of
-    WORDS, and goes on with Tab through the other options back to Start, hearing each stop;
-  - asks F5 before a word is drawn, and during each word;
-  - guesses letters, one of them twice, and checks once a word the places heard rule out;
+  - goes with Tab to the language group, once round every stop with Tab and back with
+    Shift+Tab, moves the check with the arrows to the language of WORDS, and Tabs to Start;
+  - asks F5 before a word is drawn, on the first word once before a letter and once after
+    two, and once all words are done, and checks that it says the places heard, the
+    attempts made, the letters tried and the words left;
+  - guesses letters, on the first word one of them twice, and there checks once a word that
+    the places heard rule out;
   - solves each word as soon as the places heard leave one word of the file: Space on
     Solve, the word typed, Tab to Check, Space;
-  - plays until the game says that all words are done, then opens Help from the menu bar
-    and closes it with Escape.
+  - plays until the game says that all words are done; then, from the menu bar, turns
+    Settings > Show first letter on, chooses Game > New, Tabs to Start and plays the words
+    again, each drawn with its first letter; then opens Help and closes it with Escape.
 
-Every check is of what Orca said. TRANSLATION is the window's translation source (.ts): the
-texts are looked up in it by their English wording, so that the German words come from the
-translation the program is built with. Prints the transcript of everything heard, the keys
-pressed marked with ">". Exit status 0 when the game was heard through, 1 if not.
+Every check is of what Orca said: each outcome as a whole, its places against the ones heard
+before, and never a hyphen of the word field. TRANSLATION is the window's translation source
+(.ts): the texts are looked up in it by their English wording, so that the German words are
+the ones the program is built with. Prints the transcript of everything heard, the keys
+pressed marked with ">", and "FAIL: ..." for each check that failed. Exit status 0 when the
+game was heard through, 1 if not.
 """
 
 import argparse
@@ -30,166 +37,13 @@ import os
 import re
 import subprocess
 import sys
-import time
-import xml.etree.ElementTree as ElementTree
+import traceback
 
 from orca import chnames, messages
-from orca_spoken import INDENT, SPOKEN, begins_entry, shown
+from orca_hearing import Deaf, Ear, Texts, same
 
 # Letters in the order a child tries them: the vowels first.
 LETTER_ORDER = "aeioustnrlmpdhcgbfkwvyzjqx"
-
-
-class Deaf(Exception):
-    """What the player should have heard and did not."""
-
-
-class Ear:
-    """Everything Orca has said so far, read from its debug log while Orca writes it."""
-
-    def __init__(self, path):
-        deadline = time.monotonic() + 30
-        while not os.path.exists(path):
-            if time.monotonic() > deadline:
-                raise Deaf(f"no log {path}")
-            time.sleep(0.1)
-        self.log = open(path, encoding="utf-8", errors="replace", newline="\n")
-        self.rest = ""  # a line still being written
-        self.entry = None  # the last entry, which lines after it may yet go on with
-        self.data_at = time.monotonic()
-        self.heard = []  # (text, echo): echo when Orca only echoes a key or a character
-        self.transcript = []
-
-    def poll(self):
-        data = self.log.read()
-        now = time.monotonic()
-        if data:
-            self.data_at = now
-        lines = (self.rest + data).split("\n")
-        self.rest = lines.pop()
-        for line in lines:
-            if begins_entry(line):
-                self.finish()
-                self.entry = line
-            elif self.entry is not None:
-                self.entry += "\n" + line[len(INDENT):]
-        # Orca writes a text in one piece: once nothing follows for a moment it is whole.
-        if self.entry is not None and not self.rest and now - self.data_at > 0.3:
-            self.finish()
-
-    def finish(self):
-        entry, self.entry = self.entry, None
-        match = SPOKEN.match(entry) if entry is not None else None
-        if not match:
-            return
-        text = shown(match.group(2))
-        # A key or a character echoed is logged with a blank before its voice.
-        echo = entry[match.end(2) + 1:].startswith(" {")
-        self.heard.append((text, echo))
-        self.transcript.append("  " + text)
-
-    def mark(self):
-        self.poll()
-        return len(self.heard)
-
-    def note(self, line):
-        self.poll()
-        self.transcript.append(line)
-
-    def said(self, since):
-        """What was said since a mark, key echoes left out."""
-        return [text for text, echo in self.heard[since:] if not echo]
-
-    def wait(self, since, want, timeout, what):
-        """The first thing said since a mark for which want gives a result, and the mark
-        after it."""
-        deadline = time.monotonic() + timeout
-        at = since
-        while True:
-            self.poll()
-            while at < len(self.heard):
-                text, echo = self.heard[at]
-                at += 1
-                if not echo:
-                    result = want(text)
-                    if result:
-                        return result, at
-            if time.monotonic() > deadline:
-                said = " | ".join(self.said(since)) or "nothing"
-                raise Deaf(f"{what} was not said; said: {said}")
-            time.sleep(0.05)
-
-    def settle(self, quiet=1.0, timeout=20):
-        """Waits until Orca has said nothing new for a while."""
-        deadline = time.monotonic() + timeout
-        count = self.mark()
-        since = time.monotonic()
-        while time.monotonic() - since < quiet and time.monotonic() < deadline:
-            time.sleep(0.05)
-            if self.mark() != count:
-                count = len(self.heard)
-                since = time.monotonic()
-
-
-class Texts:
-    """The window's texts in its language, looked up by their English wording."""
-
-    def __init__(self, ts):
-        self.table = {}
-        self.english = ts is None
-        if ts is None:
-            return
-        root = ElementTree.parse(ts).getroot()
-        for context in root.iter("context"):
-            name = context.findtext("name")
-            for message in context.iter("message"):
-                translation = message.find("translation")
-                if translation is None or translation.get("type") in ("unfinished", "obsolete",
-                                                                     "vanished"):
-                    continue
-                forms = [f.text or "" for f in translation.iter("numerusform")]
-                self.table[(name, message.findtext("source"))] = forms or [translation.text or ""]
-
-    def forms(self, source, context="SpokenOutcome"):
-        if self.english:
-            return [source]
-        forms = self.table.get((context, source))
-        if not forms:
-            raise Deaf(f'no translation of "{source}" ({context})')
-        return forms
-
-    def __call__(self, source, n=None, *args, context="SpokenOutcome"):
-        """The text with its count (%n) and its arguments (%1, %2...) put in."""
-        forms = self.forms(source, context)
-        # German and English: one form for 1, another for every other count.
-        text = forms[0 if n == 1 or len(forms) == 1 else 1]
-        if n is not None:
-            text = text.replace("%n", str(n))
-        return re.sub(r"%(\d)", lambda m: args[int(m.group(1)) - 1], text)
-
-    def caption(self, source):
-        """A control's caption as a screen reader names the control."""
-        return self(source, context="Quorble").strip()
-
-    def patterns(self, source):
-        """Every form of a text as a whole line: %n a number, %1, %2... any text."""
-        result = []
-        for form in self.forms(source):
-            out = ""
-            for part in re.split(r"(%\d|%n)", form):
-                if part == "%n":
-                    out += r"(?P<n>\d+)"
-                elif re.fullmatch(r"%\d", part):
-                    out += f"(?P<a{part[1]}>.+?)"
-                else:
-                    out += re.escape(part)
-            result.append(re.compile(out))
-        return result
-
-
-def same(said, text):
-    """Whether Orca said the text: it may end a sentence with a period of its own."""
-    return said.rstrip(".") == text.rstrip(".")
 
 
 # What a move said, by its kind: the texts in English, with the word's places in them.
@@ -209,6 +63,7 @@ class Player:
         self.tr = texts
         self.words = words
         self.found = []  # the words solved so far
+        self.first_letter = False  # whether the setting shows each word's first letter
         self.failures = []
         self.outcomes = {kind: [(source, p) for source in sources for p in texts.patterns(source)]
                          for kind, sources in OUTCOMES.items()}
@@ -293,13 +148,18 @@ class Player:
 
     # ------------------------------------------------------------ the options
 
-    def choose_language(self, wanted):
+    def options(self):
+        """The captions of the options and of Start, and all of them: the Tab stops."""
         t = self.tr
         languages = [t.caption(s) for s in (" English", " French", " German", " Luxembourgish")]
         classes = [t.caption(s) for s in (" Nouns", " Verbs", " Adjectives")]
         lengths = [t.caption(s) for s in ("Minimum", "Maximum")]
         start = t.caption("Start")
-        stops = languages + classes + lengths + [start]
+        return languages, classes, lengths, start, languages + classes + lengths + [start]
+
+    def choose_language(self, wanted):
+        t = self.tr
+        languages, classes, lengths, start, stops = self.options()
         # The window's reading order, the language group one stop.
         ring = ["language"] + classes + lengths + [start]
 
@@ -385,8 +245,9 @@ class Player:
                 ok = ok and a == b
             elif a is not None:
                 ok = ok and kind == "found" and a.lower() == letter
+        # Found where it shows, if only as the first letter shown from the start.
         if kind == "found":
-            ok = ok and any(b is None and a is not None for b, a in zip(before, after))
+            ok = ok and any(a is not None and a.lower() == letter for a in after)
         self.expect(ok, f'"{text}" does not follow from {self.said_places(before)} and {letter}')
         return after
 
@@ -398,6 +259,13 @@ class Player:
                                        self.hidden_text(places))),
                     f'"{text}" for a word of {n} places')
         self.expect(None in places, f'"{text}": no letter hidden')
+        # The first letter, when shown, is the only one.
+        shown = [p for p in places if p is not None]
+        if self.first_letter:
+            self.expect(places[0] is not None and shown == places[:1],
+                        f'"{text}": not the first letter alone')
+        else:
+            self.expect(not shown, f'"{text}": a letter shown')
         return places
 
     def play_word(self, mark, first_word):
@@ -415,8 +283,9 @@ class Player:
                 raise Deaf(f"no word of the list fits {self.said_places(s['places'])}")
             ruled_out = [w for w in self.words if w not in candidates and w not in self.found
                          and len(w) == len(s["places"])]
-            if repeat and s["tried"]:
-                self.guess(s, s["tried"][0])
+            letters = [c for c in s["tried"] if c != " "]
+            if repeat and letters:
+                self.guess(s, letters[0])
                 repeat = False
             elif wrong and ruled_out:
                 self.solve(s, ruled_out[0], right=False)
@@ -491,12 +360,14 @@ class Player:
                 f'"{text}" after {self.said_places(s["places"])}')
             self.ear.settle(0.8)
 
-    def play(self):
+    def play(self, first):
+        """A game from Start to "All words done!"; on its first word, when first, the
+        letter tried again, F5 and the wrong answer."""
         all_done = self.tr("All words done!", context="Quorble")
+        self.found = []
         self.ask_status(None)
         # Start has the focus, and Next once a word is found.
         mark = begun = self.press("space")
-        first = True
         while len(self.found) < len(self.words):
             self.play_word(mark, first)
             first = False
@@ -518,22 +389,51 @@ class Player:
         for text in sorted(set(t for t in self.ear.said(since) if "-" in t or row.search(t))):
             self.expect(False, f'the hyphens of the word field were said: "{text}"')
 
-    def help(self):
+    def choose(self, menu, item):
+        """A menu's item chosen from the menu bar with keys, each step heard: the menu's
+        item before Return is pressed, and the mark then."""
         t = self.tr
         menus = [t.caption(s) for s in ("Game", "Settings", "Help")]
+        items = {"Game": ["New", "Reset", "Exit"],
+                 "Settings": ["Show letters used", "Show first letter", "Accents/umlauts"],
+                 "Help": ["Help", "About"]}[menu]
+        menu, items = t.caption(menu), [t.caption(s) for s in items]
+        item = t.caption(item)
         name = self.focus(self.press("alt"), menus, "the menu bar")
         for _ in range(len(menus)):
-            if name == menus[2]:
+            if name == menu:
                 break
             name = self.focus(self.press("Right"), menus, "a menu")
-        if name != menus[2]:
-            raise Deaf(f"the menu bar has no {menus[2]}")
-        self.focus(self.press("Down"), [t.caption("Help")], "the first item of Help")
-        heading = help_heading(t)
-        self.ear.wait(self.press("Return"), lambda text: heading in text, 15,
+        if name != menu:
+            raise Deaf(f"the menu bar has no {menu}")
+        name = self.focus(self.press("Down"), items, f"an item of {menu}")
+        for _ in range(len(items)):
+            if name == item:
+                break
+            name = self.focus(self.press("Down"), items, f"an item of {menu}")
+        if name != item:
+            raise Deaf(f"{menu} has no {item}")
+        return self.press("Return")
+
+    def new_game_with_first_letter(self):
+        """Settings > Show first letter on, then Game > New, and Tab to Start."""
+        self.choose("Settings", "Show first letter")
+        self.first_letter = True
+        self.ear.settle(1.0)
+        *_, start, stops = self.options()
+        name = self.focus(self.choose("Game", "New"), stops, "the focus in the new game")
+        for _ in range(len(stops)):
+            if name == start:
+                return
+            name = self.focus(self.press("Tab"), stops, "a Tab stop")
+        raise Deaf(f"Tab did not reach {start}")
+
+    def help(self):
+        heading = help_heading(self.tr)
+        self.ear.wait(self.choose("Help", "Help"), lambda text: heading in text, 15,
                       f'the help text, "{heading}"')
         self.ear.settle(1.0)
-        title = t.caption('Quorble "Guess the word"')
+        title = self.tr.caption('Quorble "Guess the word"')
         self.ear.wait(self.press("Escape"), lambda text: title in text, 10,
                       "the main window, once Escape closed Help")
         self.ear.settle(1.0)
@@ -565,15 +465,22 @@ def main():
     status = 0
     try:
         player.choose_language(texts.caption(language[os.path.basename(args.words)[0]]))
-        player.play()
+        player.play(first=True)
+        player.new_game_with_first_letter()
+        player.play(first=False)
         player.help()
     except Deaf as e:
         player.failures.append(str(e))
         ear.note("FAIL: " + str(e))
+    except Exception:  # the transcript so far says what led to it
+        traceback.print_exc()
+        player.failures.append("the player broke down")
     ear.settle(0.5, timeout=5)
     print("\n".join(ear.transcript))
-    for failure in player.failures:
-        print("FAIL: " + failure)
+    if player.failures:
+        print(f"--- {len(player.failures)} failed:")
+        for failure in player.failures:
+            print("FAIL: " + failure)
         status = 1
     return status
 
