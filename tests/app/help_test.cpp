@@ -23,7 +23,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace quorble;
 using namespace quorble::ui;
@@ -60,6 +62,7 @@ private slots:
     void reopeningKeepsPlaceSizeAndScrollPosition();
     void helpTextCannotBeEditedButCanBeCopied();
     void tabNeverEntersTheHelpText();
+    void scrollKeysOnCloseScrollTheText();
     void aboutShowsThePopupAtTheScreensTopLeft();
     void aboutTwiceChangesNothingAndCloseHidesIt();
     void typedLetterCountsAsGuessWhileThePopupIsShown();
@@ -220,6 +223,8 @@ void HelpTest::closingHidesAndTheProgramGoesOn_data() {
     QTest::newRow("Enter on Close") << "Enter";
     QTest::newRow("Space on Close") << "Space";
     QTest::newRow("close box") << "close box";
+    QTest::newRow("Escape on Close") << "Escape";
+    QTest::newRow("Escape in the text") << "Escape in the text";
 }
 
 void HelpTest::closingHidesAndTheProgramGoesOn() {
@@ -237,6 +242,13 @@ void HelpTest::closingHidesAndTheProgramGoesOn() {
             QTest::mouseClick(close, Qt::LeftButton);
         } else if (by == "close box") {
             help()->close();
+        } else if (by.startsWith("Escape")) {
+            QWidget* target = close;
+            if (by == "Escape in the text") {
+                target = help()->helpText();
+                QTest::mouseClick(help()->helpText()->viewport(), Qt::LeftButton);
+            }
+            QTest::keyPress(target, Qt::Key_Escape);
         } else {
             // Tab reaches Close, the only tab stop; the key clicks it on its release.
             QTest::keyClick(help(), Qt::Key_Tab);
@@ -342,6 +354,44 @@ void HelpTest::tabNeverEntersTheHelpText() {
                         key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         QCOMPARE(QApplication::focusWidget(), close);
     }
+}
+
+void HelpTest::scrollKeysOnCloseScrollTheText() {
+    choose(app->form().HelpHelp);
+    QVERIFY(QTest::qWaitForWindowActive(help()));
+    QPushButton* close = help()->closeButton();
+    QScrollBar* bar = help()->helpText()->verticalScrollBar();
+    QCOMPARE(QApplication::focusWidget(), close);
+    QVERIFY(bar->maximum() > 0); // the text is taller than its box
+    QCOMPARE(bar->value(), 0);
+
+    // Each key as Qt delivers it to the focused Close; where it must leave the text.
+    struct Step {
+        Qt::Key key;
+        const char* name;
+        std::function<bool(int before, int after)> moved;
+    };
+    const int max = bar->maximum();
+    const std::vector<Step> steps = {
+        {Qt::Key_PageDown, "Page Down", [](int b, int a) { return a > b; }},
+        {Qt::Key_Down, "Down", [](int b, int a) { return a == b + 1; }},
+        {Qt::Key_End, "End", [max](int, int a) { return a == max; }},
+        {Qt::Key_Up, "Up", [](int b, int a) { return a == b - 1; }},
+        {Qt::Key_PageUp, "Page Up", [](int b, int a) { return a < b; }},
+        {Qt::Key_Home, "Home", [](int, int a) { return a == 0; }},
+    };
+    for (const Step& step : steps) {
+        const int before = bar->value();
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        QVERIFY2(step.moved(before, bar->value()),
+                 qPrintable(
+                     QStringLiteral("%1: %2 to %3").arg(step.name).arg(before).arg(bar->value())));
+        QCOMPARE(QApplication::focusWidget(), close);
+        QVERIFY(help()->isVisible());
+    }
+    // Space still closes: the keys left Close with the keyboard.
+    QTest::keyClick(close, Qt::Key_Space);
+    QVERIFY(!help()->isVisible());
 }
 
 void HelpTest::aboutShowsThePopupAtTheScreensTopLeft() {
