@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -64,6 +66,10 @@ private slots:
     void tabNeverEntersTheHelpText();
     void scrollKeysOnCloseScrollTheText();
     void aboutShowsThePopupAtTheScreensTopLeft();
+    void popupPlaceLeavesTheMenuBarFree_data();
+    void popupPlaceLeavesTheMenuBarFree();
+    void aboutLeavesTheMenuBarFree_data();
+    void aboutLeavesTheMenuBarFree();
     void aboutTwiceChangesNothingAndCloseHidesIt();
     void typedLetterCountsAsGuessWhileThePopupIsShown();
 
@@ -424,6 +430,66 @@ void HelpTest::aboutShowsThePopupAtTheScreensTopLeft() {
     QVERIFY(button.left() > 325 / 2);
     QVERIFY(button.top() < 110 / 4);
     QVERIFY(!button.intersects(shown->title()->geometry()));
+}
+
+void HelpTest::popupPlaceLeavesTheMenuBarFree_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("bar");
+    QTest::addColumn<QRect>("placed");
+    // The popup designed at the screen's corner, 325 x 110; windows as X11 frames them at
+    // scale 1, 1.25 and 2 (in device-independent pixels).
+    const QRect corner(0, 0, 325, 110);
+    QTest::newRow("scale 1: the bar lower down, as designed")
+        << QRect(0, 0, 1366, 768) << QRect(299, 131, 453, 550) << QRect(300, 151, 451, 19)
+        << corner;
+    QTest::newRow("the bar right of the corner, as designed")
+        << QRect(0, 0, 1366, 768) << QRect(325, 0, 453, 550) << QRect(326, 20, 451, 19) << corner;
+    QTest::newRow("scale 1.25 on 1366 x 768: right of the window")
+        << QRect(0, 0, 1093, 614) << QRect(299, 68, 453, 545) << QRect(300, 84, 451, 19)
+        << QRect(752, 0, 325, 110);
+    QTest::newRow("scale 2 on 1366 x 768: below the bar")
+        << QRect(0, 0, 683, 384) << QRect(217, 0, 466, 384) << QRect(217, 10, 465, 19)
+        << QRect(0, 29, 325, 110);
+    QTest::newRow("no room below either: as designed")
+        << QRect(0, 0, 683, 120) << QRect(217, 0, 466, 120) << QRect(217, 10, 465, 19) << corner;
+}
+
+void HelpTest::popupPlaceLeavesTheMenuBarFree() {
+    QFETCH(QRect, screen);
+    QFETCH(QRect, window);
+    QFETCH(QRect, bar);
+    QFETCH(QRect, placed);
+    QCOMPARE(clearOfMenuBar(QRect(screen.topLeft(), QSize(325, 110)), bar, window, screen), placed);
+}
+
+void HelpTest::aboutLeavesTheMenuBarFree_data() {
+    QTest::addColumn<QRect>("mainAt");
+    QTest::addColumn<bool>("beside");
+    // On the 1600 x 900 screen: the main window moved up into the popup's corner.
+    QTest::newRow("room on the right: beside the window") << QRect(100, 0, 451, 531) << true;
+    QTest::newRow("no room on the right: below the bar") << QRect(100, 0, 1400, 531) << false;
+}
+
+void HelpTest::aboutLeavesTheMenuBarFree() {
+    QFETCH(QRect, mainAt);
+    QFETCH(bool, beside);
+    auto& window = static_cast<QMainWindow&>(*main());
+    window.setGeometry(mainAt);
+    QCoreApplication::processEvents();
+    choose(app->form().HelpAbout);
+
+    const QRect shown = popup()->frameGeometry();
+    const QMenuBar* bar = window.menuBar();
+    const QRect barOnScreen(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    QVERIFY(!shown.intersects(barOnScreen));
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(shown));
+    QCOMPARE(shown.size(), QSize(325, 110));
+    if (beside)
+        QCOMPARE(shown.topLeft(), QPoint(window.frameGeometry().right() + 1, 0));
+    else
+        QCOMPARE(shown.topLeft(), QPoint(0, barOnScreen.bottom() + 1));
+    QCOMPARE(QApplication::activeWindow(), main());
 }
 
 void HelpTest::aboutTwiceChangesNothingAndCloseHidesIt() {
