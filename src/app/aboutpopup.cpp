@@ -3,10 +3,13 @@
 #include "accessibleroles.h"
 #include "controls.h"
 #include "guard.h"
+#include "screenfit.h"
 #include "translation.h"
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QToolButton>
 
@@ -87,9 +90,18 @@ QPoint AboutPopup::place() const {
     if (QWidget* window = parentWidget();
         window && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return window->mapToGlobal(QPoint(window->width() - Width, window->height() - Height));
-    // The top-left corner of the screen, whatever the main window's place.
+    // The top-left corner of the screen, whatever the main window's place, unless the main
+    // window, moved up to fit a small or scaled screen, has its menu bar there.
     QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().topLeft() : QPoint(0, 0);
+    const QRect area = screen ? screen->geometry() : QRect();
+    const QRect designed(area.topLeft(), QSize(Width, Height));
+    auto* window = qobject_cast<QMainWindow*>(parentWidget());
+    if (!window || !window->isVisible())
+        return designed.topLeft();
+    const QMenuBar* bar = window->menuBar();
+    return clearOfMenuBar(designed, QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()),
+                          window->frameGeometry(), area)
+        .topLeft();
 }
 
 void AboutPopup::showModelVisibility() {

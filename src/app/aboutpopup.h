@@ -16,8 +16,9 @@ namespace quorble::ui {
 class GameGuard;
 
 // The About popup on screen, the view of the core's PopupNotifier: a small frameless
-// window at the screen's top-left corner (under Wayland, over the main window's bottom
-// right corner) that stays on top and never takes the focus, so that typed letters still
+// window at the screen's top-left corner (beside or below the main window's menu bar where
+// that would cover it; under Wayland, over the main window's bottom right corner) that
+// stays on top and never takes the focus, so that typed letters still
 // reach the game while it is shown. It stays until closed.
 class AboutPopup : public QWidget {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QValidator>
 
 #include <stdexcept>
@@ -41,6 +42,37 @@ QFont memoFont(const Memo& memo) {
                      : QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPixelSize(memo.Design.FontHeight);
     return font;
+}
+
+// What a scroll key does to a text box that has no use for its cursor: the view moves, as
+// far as the box's own key would take it.
+void scrollText(QPlainTextEdit& text, Key key) {
+    QScrollBar* bar = key == Key::Left || key == Key::Right ? text.horizontalScrollBar()
+                                                            : text.verticalScrollBar();
+    switch (key) {
+    case Key::Left:
+    case Key::Up:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+    case Key::Right:
+    case Key::Down:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+    case Key::PageUp:
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        break;
+    case Key::PageDown:
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        break;
+    case Key::Home:
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+        break;
+    case Key::End:
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
@@ -97,8 +129,10 @@ template <> struct Binding<Edit> {
 
 template <> struct Binding<Memo> {
     using Widget = QPlainTextEdit;
-    static Widget* build(FormBinder&, Memo& memo, QWidget* parent) {
+    static Widget* build(FormBinder& binder, Memo& memo, QWidget* parent) {
         auto* w = new Widget(parent);
+        binder.hooks_.push_back(
+            memo.ScrollRequested.add([w, &memo] { scrollText(*w, memo.Scrolled); }));
         w->setFont(memoFont(memo));
         w->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

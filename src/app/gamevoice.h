@@ -3,7 +3,10 @@
 #include "announcer.h"
 #include "hooks.h"
 
+class QPlainTextEdit;
+
 namespace quorble {
+enum class Key;
 class TQuorbleForm;
 class THelpForm;
 } // namespace quorble
@@ -27,11 +30,16 @@ private:
 class HelpVoice : public Announcer {
     Q_OBJECT
 public:
-    // Fires when the help window's model becomes visible (shown by Help > Help).
+    // Fires when the help window's model becomes visible (shown by Help > Help), and when a
+    // key scrolls its text (after the text box has scrolled).
     HelpVoice(QWidget& window, THelpForm& form);
+
+    // The lines of `text` that `key` brought into view.
+    static QString linesInView(const QPlainTextEdit& text, Key key);
 
 private:
     Hook visible_;
+    Hook scrolled_;
 };
 
 } // namespace quorble::ui

@@ -48,7 +48,7 @@ bool typesCharacter(const QKeyEvent& key) {
     return !(key.modifiers() & (Qt::AltModifier | Qt::MetaModifier));
 }
 
-// Space or Enter with whatever modifiers: the key that comes up.
+// Space, Enter or Escape with whatever modifiers: the key that comes up.
 std::optional<Key> releasedKey(const QKeyEvent& key) {
     switch (key.key()) {
     case Qt::Key_Space:
@@ -56,16 +56,48 @@ std::optional<Key> releasedKey(const QKeyEvent& key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return Key::Enter;
+    case Qt::Key_Escape:
+        return Key::Escape;
     default:
         return std::nullopt;
     }
 }
 
-// Space and Enter, when the model decides what their press and release do.
+bool isCommand(const QKeyEvent& key) {
+    return key.modifiers() & (Qt::AltModifier | Qt::MetaModifier | Qt::ControlModifier);
+}
+
+// Space, Enter and Escape, when the model decides what their press and release do.
 std::optional<Key> actionKey(const QKeyEvent& key) {
-    if (key.modifiers() & (Qt::AltModifier | Qt::MetaModifier | Qt::ControlModifier))
+    if (isCommand(key))
         return std::nullopt;
     return releasedKey(key);
+}
+
+// A key that scrolls a text; with Shift it selects, with Ctrl or Alt it is a command.
+std::optional<Key> scrollKey(const QKeyEvent& key) {
+    if (isCommand(key) || (key.modifiers() & Qt::ShiftModifier))
+        return std::nullopt;
+    switch (key.key()) {
+    case Qt::Key_Left:
+        return Key::Left;
+    case Qt::Key_Right:
+        return Key::Right;
+    case Qt::Key_Up:
+        return Key::Up;
+    case Qt::Key_Down:
+        return Key::Down;
+    case Qt::Key_PageUp:
+        return Key::PageUp;
+    case Qt::Key_PageDown:
+        return Key::PageDown;
+    case Qt::Key_Home:
+        return Key::Home;
+    case Qt::Key_End:
+        return Key::End;
+    default:
+        return std::nullopt;
+    }
 }
 
 bool isTab(const QKeyEvent& key) {
@@ -105,7 +137,14 @@ void repeatsAsPressesOnly() {
 } // namespace
 
 bool& Keyboard::held(Key key) {
-    return key == Key::Space ? spaceHeld_ : enterHeld_;
+    switch (key) {
+    case Key::Space:
+        return spaceHeld_;
+    case Key::Enter:
+        return enterHeld_;
+    default:
+        return escapeHeld_;
+    }
 }
 
 Keyboard::Keyboard(QWidget& window, Form& form, GameGuard& guard)
@@ -135,7 +174,7 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
         // Another program has the keyboard now: the release goes there.
         if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() !=
             Qt::ApplicationActive)
-            spaceHeld_ = enterHeld_ = standingHeld_ = false;
+            spaceHeld_ = enterHeld_ = escapeHeld_ = standingHeld_ = false;
         return false;
     case QEvent::InputMethod:
         return previewInputMethod(watched, event);
@@ -177,13 +216,20 @@ bool Keyboard::keyPressed(QObject* watched, QKeyEvent& key) {
         guard_.run([this, backwards] { form_.tab(backwards); });
         return true;
     }
+    if (const std::optional<Key> scroll = scrollKey(key)) {
+        bool scrolled = false;
+        guard_.run([this, scroll, &scrolled] { scrolled = form_.scrollKey(*scroll); });
+        if (scrolled)
+            return true;
+    }
     const std::optional<Key> action = actionKey(key);
     // X gives the repeats of a held key as presses not marked as repeats (see above).
     if (action && !key.isAutoRepeat() && !std::exchange(held(*action), true))
         guard_.run([this, action] { form_.keyDown(*action); });
     const bool eaten = previewKey(watched, key);
     // A button acts on the release, as the model says; Qt's own handling would act twice.
-    return eaten || (action && qobject_cast<QAbstractButton*>(watched));
+    const bool clicks = action && *action != Key::Escape;
+    return eaten || (clicks && qobject_cast<QAbstractButton*>(watched));
 }
 
 bool Keyboard::keyReleased(QObject* watched, const QKeyEvent& key) {
@@ -197,7 +243,7 @@ bool Keyboard::keyReleased(QObject* watched, const QKeyEvent& key) {
         return isTab(key);
     if (!key.isAutoRepeat())
         guard_.run([this, action] { form_.keyUp(*action); });
-    return qobject_cast<QAbstractButton*>(watched) != nullptr;
+    return *action != Key::Escape && qobject_cast<QAbstractButton*>(watched) != nullptr;
 }
 
 bool Keyboard::previewKey(QObject* watched, QKeyEvent& key) {

@@ -17,11 +17,13 @@ class GameGuard;
 // The window's keyboard, handed to the model. Every character typed in `window` goes to
 // Form::previewChar before the focused widget sees it, once per character, and what the
 // game leaves decides what the widget gets: the same character, another one (sent in place
-// of the original) or nothing. Tab and Shift+Tab go to Form::tab, and Space and Enter going
-// down and up to Form::keyDown and Form::keyUp, which decide what they do; Qt's buttons and
-// focus chain never see them. F5 goes to Form::keyDown and types nothing. A held key's repeats only
-// type: the model sees its first press and its real release, never a repeat's. Installed on the
-// application, because only there is every key seen first.
+// of the original) or nothing. Tab and Shift+Tab go to Form::tab, and Space, Enter and
+// Escape going down and up to Form::keyDown and Form::keyUp, which decide what they do; Qt's
+// buttons and focus chain never see Tab, Space and Enter. The keys that scroll a text go to
+// Form::scrollKey first, and to the focused widget only where the window scrolls nothing. A held
+// key's repeats only type: the model sees its first press and its real release, never a repeat's.
+// F5 goes to Form::keyDown and types nothing. Installed on the application, because only there is
+// every key seen first.
 class Keyboard : public QObject {
     Q_OBJECT
 public:
@@ -48,6 +50,7 @@ private:
     // Down since its press in this window, until it comes up anywhere in the program.
     bool spaceHeld_ = false;
     bool enterHeld_ = false;
+    bool escapeHeld_ = false;
     bool standingHeld_ = false; // F5
 };
 

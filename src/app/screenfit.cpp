@@ -30,6 +30,21 @@ QRect fitFrame(const QRect& designed, const QRect& available) {
     return {x, y, width, height};
 }
 
+QRect clearOfMenuBar(const QRect& designed, const QRect& bar, const QRect& window,
+                     const QRect& screen) {
+    if (!designed.intersects(bar))
+        return designed;
+    // A place left of the window would have left the bar free where it was designed.
+    QRect beside = designed;
+    beside.moveLeft(window.right() + 1);
+    QRect below = designed;
+    below.moveTop(bar.bottom() + 1);
+    for (const QRect& place : {beside, below})
+        if (screen.contains(place))
+            return place;
+    return designed;
+}
+
 QMargins frameMarginsOf(const QWidget& window) {
     if (window.windowHandle() && !window.windowHandle()->frameMargins().isNull())
         return window.windowHandle()->frameMargins();

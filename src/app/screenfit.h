@@ -11,6 +11,13 @@ namespace quorble::ui {
 // along a side where the area itself is smaller than the frame.
 QRect fitFrame(const QRect& designed, const QRect& available);
 
+// Where a popup designed at `designed` on `screen` goes so that it covers no part of a
+// window's menu bar `bar` (the window's frame `window`): as designed where it does not;
+// else right of the window at the designed height, covering none of it; else just below
+// the menu bar at the designed left. Where neither lies on the screen, as designed.
+QRect clearOfMenuBar(const QRect& designed, const QRect& bar, const QRect& window,
+                     const QRect& screen);
+
 // The frame around `window`: its own once the window manager has framed it; before, that
 // of another window of the program already on screen, the same window manager's frame.
 QMargins frameMarginsOf(const QWidget& window);

@@ -146,6 +146,11 @@ Memo::Memo(Form& owner, std::string name, Layout layout, std::string fontName)
     watch(Text);
 }
 
+void Memo::scroll(Key key) {
+    Scrolled = key;
+    ScrollRequested();
+}
+
 MenuItem::MenuItem(std::string name, std::string caption, bool checked)
     : Name(std::move(name)), Caption(std::move(caption)), Checked(checked) {
     auto notify = [this] { Changed(); };

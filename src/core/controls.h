@@ -10,9 +10,30 @@ namespace quorble {
 
 class Form;
 
-// The keys the window itself reacts to; every other key only types its character.
-// F5 types nothing: it asks where things stand.
-enum class Key { Space, Enter, Backspace, Escape, Tab, ShiftTab, F5 };
+// The keys the window itself reacts to; every other key only types its character. The
+// arrows, Page Up, Page Down, Home and End type nothing: they scroll a text. F5 types
+// nothing either: it asks where things stand.
+enum class Key {
+    Space,
+    Enter,
+    Backspace,
+    Escape,
+    Tab,
+    ShiftTab,
+    F5,
+    Left,
+    Right,
+    Up,
+    Down,
+    PageUp,
+    PageDown,
+    Home,
+    End
+};
+
+inline bool scrollsText(Key key) {
+    return key >= Key::Left;
+}
 
 enum TColor { clForm, clDefault, clRed, clFuchsia };
 enum TFontStyle { fsRegular, fsBold };
@@ -167,6 +188,12 @@ public:
     Property<std::string> Text;
     // The face the text was laid out in; where it is missing a fixed-width face stands in.
     const std::string FontName;
+
+    // A key that scrolls the text, pressed while another control has the focus: the front
+    // end scrolls by `Scrolled` as the box would by that key of its own.
+    void scroll(Key key);
+    Key Scrolled = Key::Home;
+    Listeners ScrollRequested;
 };
 
 // A menu item does not take the focus; checking it from code only moves the check mark.

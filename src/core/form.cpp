@@ -41,6 +41,15 @@ void Form::keyDown(Key key) {
         OnStandingAsked();
     if (key == Key::Space || key == Key::Enter)
         pressedBy(key) = focused_;
+    else if (key == Key::Escape && CancelControl)
+        CancelControl->Click();
+}
+
+bool Form::scrollKey(Key key) {
+    if (!scrollsText(key) || !ScrollControl || focused_ == ScrollControl || !ScrollControl->Visible)
+        return false;
+    ScrollControl->scroll(key);
+    return true;
 }
 
 void Form::keyUp(Key key) {

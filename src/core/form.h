@@ -33,6 +33,13 @@ public:
     // asks what it shows. It types no character.
     std::function<void()> OnStandingAsked;
 
+    // The button Escape clicks as it goes down, wherever the focus is in the window; none:
+    // Escape only types its character.
+    Button* CancelControl = nullptr;
+    // The text the scroll keys scroll while another control has the focus, which has no
+    // use for them; none: they are the focused control's.
+    Memo* ScrollControl = nullptr;
+
     // Whether this is the active window; a length field reports editing done on losing the
     // focus only then.
     bool Active = true;
@@ -46,8 +53,12 @@ public:
     // --- player input: the front end forwards the real keyboard and mouse here ---
     // Runs the key preview on one typed character and returns what the focused control gets.
     std::string previewChar(std::string utf8);
-    // Space or Enter going down on the focused control, before its character is typed; F5.
+    // Space or Enter going down on the focused control, or Escape going down, before its
+    // character is typed.
     void keyDown(Key key);
+    // A key that scrolls a text going down: whether the window scrolled its text by it;
+    // false leaves the key to the focused control.
+    bool scrollKey(Key key);
     // Space or Enter coming up: it acts only on the control that received its press and
     // still has the focus. A press that went to another window (a dialog answered by it) or
     // to a control the focus has left since does nothing here.

@@ -11,6 +11,10 @@ THelpForm::THelpForm()
                   QUORBLE_TEXT("Quorble", "Close")) {
     HelpText.Text.init(helpText());
     ButtonClose.OnClick = [this] { ButtonCloseClick(); };
+    // Close holds the focus while the player reads: Escape closes as it does, and the keys
+    // that scroll a text scroll the help text.
+    CancelControl = &ButtonClose;
+    ScrollControl = &HelpText;
 }
 
 void THelpForm::Show() {

@@ -29,13 +29,13 @@ fail() {
 }
 
 # Start, pressed as a screen reader would; the word is drawn and shown masked.
-"$python" "$listing" --click Start --wait-text=----------- > /dev/null ||
+"$python" "$listing" --click Start --wait-text="   -  -    " > /dev/null ||
   fail "Start did not show the masked word"
 window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Guess the word' | head -n1)
 [ -n "$window" ] || fail "the main window did not appear"
 xdotool windowfocus --sync "$window" 2>/dev/null
 xdotool key a e
-"$python" "$listing" --wait-text=a---e----e- > listing.txt ||
+"$python" "$listing" --wait-text="a  -e -  e " > listing.txt ||
   fail "the typed letters did not show in the word field"
 [ -n "$output" ] && cp listing.txt "$output"
 cat listing.txt
@@ -52,7 +52,8 @@ expect_line() {
   grep -qE "^ *$1 \| name=\"$2\" \| text=\"$3\" \| description=\"$4\"$" listing.txt ||
     fail "no $1 \"$2\" holding \"$3\" described \"$4\""
 }
-expect_line text "Word to guess" "a---e----e-" "6 letters hidden"
+# A screen reader reads the mask's hidden letters as blanks, the word's hyphens as they are.
+expect_line text "Word to guess" "a  -e -  e " "6 letters hidden"
 expect_line text "Attempts" "2" ""
 expect_line text "Letters entered" "a e " ""
 expect_line "push button" "Solve" "" ""

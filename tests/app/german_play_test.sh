@@ -60,9 +60,9 @@ PY
 xdotool windowfocus --sync "$window" 2>/dev/null
 # shellcheck disable=SC2086
 xdotool mousemove --sync $centre click 1
-"$python" "$listing" --wait-text=----------- > /dev/null || fail "clicking Start drew no word"
+"$python" "$listing" --wait-text="   -  -    " > /dev/null || fail "clicking Start drew no word"
 xdotool key a e
-"$python" "$listing" --wait-text=a---e----e- > listing.txt ||
+"$python" "$listing" --wait-text="a  -e -  e " > listing.txt ||
   fail "the typed letters did not show in the word field"
 cat listing.txt
 
@@ -77,6 +77,6 @@ done
 for english in "Game options:" "Word classes" "Next" "Solve" "Attempts:"; do
   grep -qF "name=\"$english\"" listing.txt && fail "an English caption \"$english\" is left"
 done
-grep -qE '^ *text \| name="Gesuchtes Wort" \| text="a---e----e-" \| description="6 Buchstaben versteckt"$' \
+grep -qE '^ *text \| name="Gesuchtes Wort" \| text="a  -e -  e " \| description="6 Buchstaben versteckt"$' \
   listing.txt || fail "the word field is not described in German"
 echo "PASS"

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -23,7 +25,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace quorble;
 using namespace quorble::ui;
@@ -60,7 +64,12 @@ private slots:
     void reopeningKeepsPlaceSizeAndScrollPosition();
     void helpTextCannotBeEditedButCanBeCopied();
     void tabNeverEntersTheHelpText();
+    void scrollKeysOnCloseScrollTheText();
     void aboutShowsThePopupAtTheScreensTopLeft();
+    void popupPlaceLeavesTheMenuBarFree_data();
+    void popupPlaceLeavesTheMenuBarFree();
+    void aboutLeavesTheMenuBarFree_data();
+    void aboutLeavesTheMenuBarFree();
     void aboutTwiceChangesNothingAndCloseHidesIt();
     void typedLetterCountsAsGuessWhileThePopupIsShown();
 
@@ -220,6 +229,8 @@ void HelpTest::closingHidesAndTheProgramGoesOn_data() {
     QTest::newRow("Enter on Close") << "Enter";
     QTest::newRow("Space on Close") << "Space";
     QTest::newRow("close box") << "close box";
+    QTest::newRow("Escape on Close") << "Escape";
+    QTest::newRow("Escape in the text") << "Escape in the text";
 }
 
 void HelpTest::closingHidesAndTheProgramGoesOn() {
@@ -237,6 +248,13 @@ void HelpTest::closingHidesAndTheProgramGoesOn() {
             QTest::mouseClick(close, Qt::LeftButton);
         } else if (by == "close box") {
             help()->close();
+        } else if (by.startsWith("Escape")) {
+            QWidget* target = close;
+            if (by == "Escape in the text") {
+                target = help()->helpText();
+                QTest::mouseClick(help()->helpText()->viewport(), Qt::LeftButton);
+            }
+            QTest::keyPress(target, Qt::Key_Escape);
         } else {
             // Tab reaches Close, the only tab stop; the key clicks it on its release.
             QTest::keyClick(help(), Qt::Key_Tab);
@@ -344,6 +362,44 @@ void HelpTest::tabNeverEntersTheHelpText() {
     }
 }
 
+void HelpTest::scrollKeysOnCloseScrollTheText() {
+    choose(app->form().HelpHelp);
+    QVERIFY(QTest::qWaitForWindowActive(help()));
+    QPushButton* close = help()->closeButton();
+    QScrollBar* bar = help()->helpText()->verticalScrollBar();
+    QCOMPARE(QApplication::focusWidget(), close);
+    QVERIFY(bar->maximum() > 0); // the text is taller than its box
+    QCOMPARE(bar->value(), 0);
+
+    // Each key as Qt delivers it to the focused Close; where it must leave the text.
+    struct Step {
+        Qt::Key key;
+        const char* name;
+        std::function<bool(int before, int after)> moved;
+    };
+    const int max = bar->maximum();
+    const std::vector<Step> steps = {
+        {Qt::Key_PageDown, "Page Down", [](int b, int a) { return a > b; }},
+        {Qt::Key_Down, "Down", [](int b, int a) { return a == b + 1; }},
+        {Qt::Key_End, "End", [max](int, int a) { return a == max; }},
+        {Qt::Key_Up, "Up", [](int b, int a) { return a == b - 1; }},
+        {Qt::Key_PageUp, "Page Up", [](int b, int a) { return a < b; }},
+        {Qt::Key_Home, "Home", [](int, int a) { return a == 0; }},
+    };
+    for (const Step& step : steps) {
+        const int before = bar->value();
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        QVERIFY2(step.moved(before, bar->value()),
+                 qPrintable(
+                     QStringLiteral("%1: %2 to %3").arg(step.name).arg(before).arg(bar->value())));
+        QCOMPARE(QApplication::focusWidget(), close);
+        QVERIFY(help()->isVisible());
+    }
+    // Space still closes: the keys left Close with the keyboard.
+    QTest::keyClick(close, Qt::Key_Space);
+    QVERIFY(!help()->isVisible());
+}
+
 void HelpTest::aboutShowsThePopupAtTheScreensTopLeft() {
     QVERIFY(popup());
     QVERIFY(!popup()->isVisible());
@@ -374,6 +430,66 @@ void HelpTest::aboutShowsThePopupAtTheScreensTopLeft() {
     QVERIFY(button.left() > 325 / 2);
     QVERIFY(button.top() < 110 / 4);
     QVERIFY(!button.intersects(shown->title()->geometry()));
+}
+
+void HelpTest::popupPlaceLeavesTheMenuBarFree_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("bar");
+    QTest::addColumn<QRect>("placed");
+    // The popup designed at the screen's corner, 325 x 110; windows as X11 frames them at
+    // scale 1, 1.25 and 2 (in device-independent pixels).
+    const QRect corner(0, 0, 325, 110);
+    QTest::newRow("scale 1: the bar lower down, as designed")
+        << QRect(0, 0, 1366, 768) << QRect(299, 131, 453, 550) << QRect(300, 151, 451, 19)
+        << corner;
+    QTest::newRow("the bar right of the corner, as designed")
+        << QRect(0, 0, 1366, 768) << QRect(325, 0, 453, 550) << QRect(326, 20, 451, 19) << corner;
+    QTest::newRow("scale 1.25 on 1366 x 768: right of the window")
+        << QRect(0, 0, 1093, 614) << QRect(299, 68, 453, 545) << QRect(300, 84, 451, 19)
+        << QRect(752, 0, 325, 110);
+    QTest::newRow("scale 2 on 1366 x 768: below the bar")
+        << QRect(0, 0, 683, 384) << QRect(217, 0, 466, 384) << QRect(217, 10, 465, 19)
+        << QRect(0, 29, 325, 110);
+    QTest::newRow("no room below either: as designed")
+        << QRect(0, 0, 683, 120) << QRect(217, 0, 466, 120) << QRect(217, 10, 465, 19) << corner;
+}
+
+void HelpTest::popupPlaceLeavesTheMenuBarFree() {
+    QFETCH(QRect, screen);
+    QFETCH(QRect, window);
+    QFETCH(QRect, bar);
+    QFETCH(QRect, placed);
+    QCOMPARE(clearOfMenuBar(QRect(screen.topLeft(), QSize(325, 110)), bar, window, screen), placed);
+}
+
+void HelpTest::aboutLeavesTheMenuBarFree_data() {
+    QTest::addColumn<QRect>("mainAt");
+    QTest::addColumn<bool>("beside");
+    // On the 1600 x 900 screen: the main window moved up into the popup's corner.
+    QTest::newRow("room on the right: beside the window") << QRect(100, 0, 451, 531) << true;
+    QTest::newRow("no room on the right: below the bar") << QRect(100, 0, 1400, 531) << false;
+}
+
+void HelpTest::aboutLeavesTheMenuBarFree() {
+    QFETCH(QRect, mainAt);
+    QFETCH(bool, beside);
+    auto& window = static_cast<QMainWindow&>(*main());
+    window.setGeometry(mainAt);
+    QCoreApplication::processEvents();
+    choose(app->form().HelpAbout);
+
+    const QRect shown = popup()->frameGeometry();
+    const QMenuBar* bar = window.menuBar();
+    const QRect barOnScreen(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    QVERIFY(!shown.intersects(barOnScreen));
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(shown));
+    QCOMPARE(shown.size(), QSize(325, 110));
+    if (beside)
+        QCOMPARE(shown.topLeft(), QPoint(window.frameGeometry().right() + 1, 0));
+    else
+        QCOMPARE(shown.topLeft(), QPoint(0, barOnScreen.bottom() + 1));
+    QCOMPARE(QApplication::activeWindow(), main());
 }
 
 void HelpTest::aboutTwiceChangesNothingAndCloseHidesIt() {

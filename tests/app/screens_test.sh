@@ -3,7 +3,9 @@
 # under a virtual X server with a window manager and an accessibility bus, Help > Help and
 # Help > About chosen from the menu by synthetic input. Every window's frame must lie on
 # the screen, and every control of every window must be wholly on the screen, scrolled
-# into view where the screen is smaller than the window (onscreen.py, through AT-SPI).
+# into view where the screen is smaller than the window (onscreen.py, through AT-SPI). The
+# About popup must leave the main window's menu bar free, and at scale 1 sit at the screen's
+# top-left corner as designed.
 # With SHOT-FOLDER, a picture of the screen at scale 2 is written there for each size.
 # Skipped (77) without xvfb-run, dbus-run-session, at-spi2-core, python3-pyatspi, xdotool,
 # xwininfo or openbox (import, for the pictures).
@@ -109,6 +111,21 @@ framed() {
 framed "main window" "$main"
 framed "help window" "$help"
 framed "About popup" "$popup"
+
+# The popup covers no part of the main window's menu bar, and where that leaves it free,
+# as at scale 1 on either screen, it sits in the screen's top-left corner. The bar's place
+# is AT-SPI's, in device-independent pixels: taken to the screen's pixels, rounded outwards.
+read -r bx by bw bh < <("$python" "$here/menubar.py") || fail "no menu bar found"
+read -r px py pw ph < <(geometry_of "$(frame_of "$popup")")
+read -r bl bt br bb < <(awk -v s="$scale" -v x="$bx" -v y="$by" -v w="$bw" -v h="$bh" \
+  'function up(v) { return v == int(v) ? v : int(v) + 1 }
+   BEGIN { print int(x * s), int(y * s), up((x + w) * s), up((y + h) * s) }')
+echo "menu bar: $bl,$bt to $br,$bb"
+((px + pw <= bl || px >= br || py + ph <= bt || py >= bb)) ||
+  fail "the About popup covers the main window's menu bar"
+if [ "$scale" = 1 ]; then
+  ((px == 0 && py == 0)) || fail "the About popup is not at the screen's top-left corner"
+fi
 
 if [ -n "$shots" ] && [ "$scale" = 2 ]; then
   import -window root "$shots/screen-$screen-scale-2.png"

@@ -217,6 +217,31 @@ private slots:
         QCOMPARE(told.size(), 4);
     }
 
+    // Close keeps the focus while the keys scroll the help text: the lines that came into
+    // view are told, so that the text can be read again by ear.
+    void scrollingTheHelpTellsTheLinesThatCameIntoView() {
+        SKIP_WHERE_PLATFORM_ANNOUNCES();
+        auto app = startGame();
+        Announcements a;
+        QStringList& told = a.told;
+        chooseMenu(*app, {QStringLiteral("Help"), QStringLiteral("Help")});
+        QTRY_COMPARE(told.size(), 1); // the whole text as the window opens
+        const QString help = told.first();
+        key(Qt::Key_Down);
+        QTRY_COMPARE(told.size(), 2);
+        QVERIFY2(!told.last().isEmpty() && !told.last().contains(QLatin1Char('\n')),
+                 qPrintable(told.last()));
+        QVERIFY(help.contains(told.last()));
+        key(Qt::Key_PageDown);
+        QTRY_COMPARE(told.size(), 3);
+        QVERIFY2(told.last().count(QLatin1Char('\n')) >= 3, qPrintable(told.last()));
+        key(Qt::Key_End);
+        QTRY_COMPARE(told.size(), 4);
+        QVERIFY2(told.last().endsWith(QStringLiteral("Shows the program's version and date.")),
+                 qPrintable(told.last()));
+        QVERIFY(!told.last().contains(QStringLiteral("----")));
+    }
+
     // Help > About: the popup's title and text, once.
     void theAboutPopupIsTold() {
         SKIP_WHERE_PLATFORM_ANNOUNCES();

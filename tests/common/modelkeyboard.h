@@ -10,7 +10,7 @@
 
 namespace quorble {
 
-// The character a key types (Tab types none, it moves the focus).
+// The character a key types (Tab types none, it moves the focus; the scroll keys none).
 inline std::string charOf(Key key) {
     switch (key) {
     case Key::Space:
@@ -21,9 +21,7 @@ inline std::string charOf(Key key) {
         return "\b";
     case Key::Escape:
         return "\x1b";
-    case Key::Tab:
-    case Key::ShiftTab:
-    case Key::F5:
+    default:
         break;
     }
     return {};
@@ -41,10 +39,15 @@ inline void typeText(Form& form, const std::string& text) {
     forEachChar(text, [&form](std::string_view c) { typeChar(form, std::string(c)); });
 }
 
-// A key going down: Tab and Shift+Tab move the focus, the others type their character.
+// A key going down: Tab and Shift+Tab move the focus, the scroll keys scroll, the others
+// type their character.
 inline void holdKey(Form& form, Key key) {
     if (key == Key::Tab || key == Key::ShiftTab) {
         form.tab(key == Key::ShiftTab);
+        return;
+    }
+    if (scrollsText(key)) {
+        form.scrollKey(key);
         return;
     }
     form.keyDown(key);

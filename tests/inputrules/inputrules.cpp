@@ -467,6 +467,58 @@ std::vector<Case> table() {
          {"HelpHelpClick"},
          "Help.ButtonClose",
          {{"Help.Visible", "true"}}},
+        // Escape clicks Close as it goes down, from wherever the focus is in the window;
+        // its release comes up in the main window and does nothing there.
+        {"help_window",
+         "escape_closes_it_as_close_does",
+         nullptr,
+         {menu("HelpHelp"), press(Key::Escape)},
+         {"HelpHelpClick", "ButtonCloseClick"},
+         "ButtonStart",
+         {{"Help.Visible", "false"}}},
+        {"help_window",
+         "escape_in_the_text_closes_it_too",
+         nullptr,
+         {menu("HelpHelp"), click("Help.HelpText"), down(Key::Escape)},
+         {"HelpHelpClick", "ButtonCloseClick"},
+         "ButtonStart",
+         {{"Help.Visible", "false"}}},
+        // Closed by Escape, hidden only: Help > Help brings it back with Close focused.
+        {"help_window",
+         "escape_then_help_opens_it_again",
+         nullptr,
+         {menu("HelpHelp"), press(Key::Escape), menu("HelpHelp")},
+         {"HelpHelpClick", "ButtonCloseClick", "HelpHelpClick"},
+         "Help.ButtonClose",
+         {{"Help.Visible", "true"}}},
+        // The main window has no cancel button: Escape closes nothing and is typed.
+        {"help_window",
+         "escape_in_the_main_window_is_only_typed",
+         nullptr,
+         {menu("HelpHelp"), click("Help.ButtonClose"), press(Key::Escape)},
+         {"HelpHelpClick", "ButtonCloseClick", "key:\x1b"},
+         "ButtonStart",
+         {{"Help.Visible", "false"}},
+         true},
+        // The scroll keys scroll the text and leave the focus on Close, closing nothing; in
+        // the text, clicked for selecting, they are the text's own.
+        {"help_window",
+         "the_scroll_keys_keep_the_focus_on_close",
+         nullptr,
+         {menu("HelpHelp"), press(Key::PageDown), press(Key::Down), press(Key::End), press(Key::Up),
+          press(Key::PageUp), press(Key::Home), press(Key::Left), press(Key::Right)},
+         {"HelpHelpClick", "scroll:PageDown", "scroll:Down", "scroll:End", "scroll:Up",
+          "scroll:PageUp", "scroll:Home", "scroll:Left", "scroll:Right"},
+         "Help.ButtonClose",
+         {{"Help.Visible", "true"}}},
+        {"help_window",
+         "the_scroll_keys_in_the_text_stay_there",
+         nullptr,
+         {menu("HelpHelp"), click("Help.HelpText"), press(Key::PageDown), press(Key::End),
+          press(Key::Home)},
+         {"HelpHelpClick"},
+         "Help.HelpText",
+         {{"Help.Visible", "true"}}},
         // ------------------------------------------------ menus
         {"menu",
          "a_command_runs_once_and_leaves_its_mark",
@@ -509,8 +561,32 @@ std::string text(bool b) {
     return b ? "true" : "false";
 }
 
-// Records every handler of the window, by name, as it runs.
-void recordHandlers(TQuorbleForm& f, std::vector<std::string>& log) {
+std::string scrollName(Key key) {
+    switch (key) {
+    case Key::Left:
+        return "Left";
+    case Key::Right:
+        return "Right";
+    case Key::Up:
+        return "Up";
+    case Key::Down:
+        return "Down";
+    case Key::PageUp:
+        return "PageUp";
+    case Key::PageDown:
+        return "PageDown";
+    case Key::Home:
+        return "Home";
+    case Key::End:
+        return "End";
+    default:
+        return "?";
+    }
+}
+
+// Records every handler of the window, by name, as it runs, and the help text's scrolling
+// by a key that another control had.
+void recordHandlers(TQuorbleForm& f, std::vector<std::string>& log, Hooks& hooks) {
     auto wrap = [&log](std::function<void()>& hook, std::string name) {
         hook = [&log, inner = hook, name = std::move(name)] {
             log.push_back(name);
@@ -530,8 +606,12 @@ void recordHandlers(TQuorbleForm& f, std::vector<std::string>& log) {
     for (MenuItem* item : {&f.GameNew, &f.GameReset, &f.SettingsLetters, &f.SettingsFirst,
                            &f.AccentsEnable, &f.AccentsDisable, &f.AccentsTransform, &f.HelpHelp})
         wrap(item->OnClick, item->Name + "Click");
-    if (f.HelpForm)
+    if (f.HelpForm) {
         wrap(f.HelpForm->ButtonClose.OnClick, "ButtonCloseClick");
+        Memo& text = f.HelpForm->HelpText;
+        hooks.push_back(text.ScrollRequested.add(
+            [&log, &text] { log.push_back("scroll:" + scrollName(text.Scrolled)); }));
+    }
 }
 
 void run(Driver& d, const Step& step) {
@@ -668,7 +748,7 @@ std::vector<std::string> play(Driver& d, const Case& c) {
     if (c.setup)
         c.setup(f);
     d.log.clear();
-    recordHandlers(f, d.log);
+    recordHandlers(f, d.log, d.hooks);
     if (c.logKeys || c.preview)
         f.OnUTF8KeyPress = [&d, logKeys = c.logKeys, preview = c.preview](std::string& key) {
             if (logKeys)

@@ -45,8 +45,9 @@ struct Case {
     // The starting state, set from code after start-up (no handler is recorded yet).
     std::function<void(quorble::TQuorbleForm&)> setup;
     std::vector<Step> steps;
-    // The handlers run, in order; "error: <message>" for each error dialog shown, and with
-    // `logKeys`, "key:<character>" for each call of the key preview.
+    // The handlers run, in order; "error: <message>" for each error dialog shown,
+    // "scroll:<key>" for each key that scrolled the help text while Close had the focus, and
+    // with `logKeys`, "key:<character>" for each call of the key preview.
     std::vector<std::string> calls;
     // The control with the focus at the end, in the window that has the keyboard then
     // (the help window's controls are named "Help.<name>"); "" for none.
@@ -98,6 +99,7 @@ public:
     virtual std::vector<std::string> shownDifferently() { return {}; }
 
     std::vector<std::string> log;
+    quorble::Hooks hooks; // the recording's, for as long as the case runs
 };
 
 // Plays `c` on `driver` and returns what differs from what the case expects (empty: passed).

@@ -51,6 +51,22 @@ QtKey qtKey(Key key) {
         return {Qt::Key_Backtab, {}, Qt::ShiftModifier};
     case Key::F5:
         return {Qt::Key_F5, {}};
+    case Key::Left:
+        return {Qt::Key_Left, {}};
+    case Key::Right:
+        return {Qt::Key_Right, {}};
+    case Key::Up:
+        return {Qt::Key_Up, {}};
+    case Key::Down:
+        return {Qt::Key_Down, {}};
+    case Key::PageUp:
+        return {Qt::Key_PageUp, {}};
+    case Key::PageDown:
+        return {Qt::Key_PageDown, {}};
+    case Key::Home:
+        return {Qt::Key_Home, {}};
+    case Key::End:
+        return {Qt::Key_End, {}};
     }
     return {Qt::Key_unknown, {}};
 }
@@ -67,7 +83,10 @@ public:
         QObject::connect(&answering_, &QTimer::timeout, [this] { answerDialog(); });
     }
     quorble::TQuorbleForm& form() override { return app_->form(); }
-    void keyDown(Key key) override { send(QTest::Press, keyboard(), qtKey(key)); }
+    void keyDown(Key key) override {
+        send(QTest::Press, keyboard(), qtKey(key));
+        helpGone(); // Escape closes it as it goes down
+    }
     void keyUp(Key key) override {
         send(QTest::Release, keyboard(), qtKey(key));
         helpGone();

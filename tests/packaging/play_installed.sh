@@ -108,7 +108,9 @@ words=$(grep -c . "$installed_words/L_n.txt")
 play "Word to guess [$words]" || fail "Start did not show \"Word to guess [$words]\""
 shown=$(mask)
 echo "word field: \"$shown\", label: \"Word to guess [$words]\""
-[[ $shown =~ ^-+$ ]] || fail "the word field shows \"$shown\", not a masked word"
+# Read through the screen reader's eyes: each hidden letter a blank, a hyphen of the word
+# as it is.
+[[ $shown =~ ^[\ -]+$ ]] || fail "the word field shows \"$shown\", not a masked word"
 lengths "$installed_words/L_n.txt" | grep -Fxq "${#shown}" ||
   fail "no word of ${#shown} letters in the installed L_n.txt"
 
@@ -128,7 +130,7 @@ stop
 mkdir -p "$XDG_DATA_HOME/quorble/words"
 printf 'Fënster\n' >"$XDG_DATA_HOME/quorble/words/L_n.txt"
 play "Word to guess [1]" || fail "the list in \$XDG_DATA_HOME was not used"
-[ "$(mask)" = ------- ] || fail "the word field shows \"$(mask)\" for Fënster"
+[ "$(mask)" = "       " ] || fail "the word field shows \"$(mask)\" for Fënster"
 stop
 
 # 4. The same list on a Luxembourgish desktop: the installed program carries its
