@@ -22,7 +22,8 @@ from what Orca says alone. It
     Solve, the word typed, Tab to Check, Space;
   - plays until the game says that all words are done; then, from the menu bar, turns
     Settings > Show first letter on, chooses Game > New, Tabs to Start and plays the words
-    again, each drawn with its first letter; then opens Help and closes it with Escape.
+    again, each drawn with its first letter; then opens Help, hears it again with Page Down
+    and End, and closes it with Escape.
 
 Every check is of what Orca said: each outcome as a whole, its places against the ones heard
 before, and never a hyphen of the word field. TRANSLATION is the window's translation source
@@ -415,6 +416,13 @@ class Player:
             raise Deaf(f"{menu} has no {item}")
         return self.press("Return")
 
+    def lines_said(self, since, what):
+        """The lines of text said since a mark, once Orca is done."""
+        self.ear.wait(since, lambda text: text, 10, what)
+        self.ear.settle(1.0)
+        return [line.strip().rstrip(".") for text in self.ear.said(since)
+                for line in text.split("\\n") if line.strip()]
+
     def new_game_with_first_letter(self):
         """Settings > Show first letter on, then Game > New, and Tab to Start."""
         self.choose("Settings", "Show first letter")
@@ -430,9 +438,17 @@ class Player:
 
     def help(self):
         heading = help_heading(self.tr)
-        self.ear.wait(self.choose("Help", "Help"), lambda text: heading in text, 15,
-                      f'the help text, "{heading}"')
+        text, _ = self.ear.wait(self.choose("Help", "Help"), lambda t: heading in t and t, 15,
+                                f'the help text, "{heading}"')
         self.ear.settle(1.0)
+        lines = [line.strip().rstrip(".") for line in text.split("\\n") if line.strip()]
+        # Close has the focus; the scroll keys read the help again as it comes into view.
+        said = self.lines_said(self.press("Next"), "the lines Page Down brought")
+        self.expect(said and said[0] != lines[0] and all(line in lines for line in said),
+                    f"Page Down said {said}, not lines of the help further on")
+        said = self.lines_said(self.press("End"), "the lines End brought")
+        self.expect(said and said[-1] == lines[-1],
+                    f'End said {said}, not the last line of the help, "{lines[-1]}"')
         title = self.tr.caption('Quorble "Guess the word"')
         self.ear.wait(self.press("Escape"), lambda text: title in text, 10,
                       "the main window, once Escape closed Help")
