@@ -13,11 +13,11 @@ from what Orca says alone. It
 
   - goes with Tab to the language group, once round every stop with Tab and back with
     Shift+Tab, moves the check with the arrows to the language of WORDS, and Tabs to Start;
-  - asks F5 before a word is drawn, on the first word once before a letter and once after
-    two, and once all words are done, and checks that it says the places heard, the
-    attempts made, the letters tried and the words left;
-  - guesses letters, on the first word one of them twice, and there checks once a word that
-    the places heard rule out;
+  - asks F5 before a word is drawn, in the first game once at a draw and once after two
+    characters typed, and once all words are done, and checks that it says the places
+    heard, the attempts made, the letters tried and the words left;
+  - guesses letters, in the first game one of them twice, and checks once a word that the
+    places heard rule out;
   - solves each word as soon as the places heard leave one word of the file: Space on
     Solve, the word typed, Tab to Check, Space;
   - plays until the game says that all words are done; then, from the menu bar, turns
@@ -63,7 +63,8 @@ class Player:
         self.ear = ear
         self.tr = texts
         self.words = words
-        self.found = []  # the words solved so far
+        self.found = []  # the words solved so far in this game
+        self.extras = set()  # what is still to be tried once in this game
         self.first_letter = False  # whether the setting shows each word's first letter
         self.failures = []
         self.outcomes = {kind: [(source, p) for source in sources for p in texts.patterns(source)]
@@ -255,13 +256,14 @@ class Player:
     def drawn(self, mark):
         kind, source, parts, text = self.outcome(mark, ["drawn"])
         places = self.places_of(parts["a1"])
-        n = len(places)
-        self.expect(same(text, self.tr(source, n, self.said_places(places),
+        # A hyphen or a blank of the word is shown from the start and is no letter.
+        letters = [p for p in places if p not in ("-", " ")]
+        self.expect(same(text, self.tr(source, len(letters), self.said_places(places),
                                        self.hidden_text(places))),
-                    f'"{text}" for a word of {n} places')
+                    f'"{text}" for a word of {len(letters)} letters')
         self.expect(None in places, f'"{text}": no letter hidden')
         # The first letter, when shown, is the only one.
-        shown = [p for p in places if p is not None]
+        shown = [p for p in letters if p is not None]
         if self.first_letter:
             self.expect(places[0] is not None and shown == places[:1],
                         f'"{text}": not the first letter alone')
@@ -269,15 +271,14 @@ class Player:
             self.expect(not shown, f'"{text}": a letter shown')
         return places
 
-    def play_word(self, mark, first_word):
+    def play_word(self, mark):
         places = self.drawn(mark)
         s = {"places": places, "attempts": 0, "tried": [],
              "left": len(self.words) - len(self.found) - 1}
-        if first_word:
+        extras = self.extras
+        if "F5 at the draw" in extras:
             self.ask_status(s)
-        # On the first word, once each: a letter tried again, F5, a word checked that the
-        # places heard rule out.
-        repeat, ask, wrong = first_word, first_word, first_word
+            extras.discard("F5 at the draw")
         while True:
             candidates = self.candidates(s)
             if not candidates:
@@ -285,20 +286,20 @@ class Player:
             ruled_out = [w for w in self.words if w not in candidates and w not in self.found
                          and len(w) == len(s["places"])]
             letters = [c for c in s["tried"] if c != " "]
-            if repeat and letters:
+            if "a letter again" in extras and letters:
                 self.guess(s, letters[0])
-                repeat = False
-            elif wrong and ruled_out:
+                extras.discard("a letter again")
+            elif "a wrong answer" in extras and ruled_out:
                 self.solve(s, ruled_out[0], right=False)
-                wrong = False
+                extras.discard("a wrong answer")
             elif len(candidates) == 1:
                 self.solve(s, candidates[0], right=True)
                 return
             elif self.guess(s, next(c for c in LETTER_ORDER if c not in s["tried"])):
                 return
-            if ask and len(s["tried"]) >= 2:
+            if "F5 after two" in extras and len(s["tried"]) >= 2:
                 self.ask_status(s)
-                ask = False
+                extras.discard("F5 after two")
 
     def guess(self, s, letter):
         """One letter typed: True if it showed the last hidden letter."""
@@ -362,33 +363,39 @@ class Player:
             self.ear.settle(0.8)
 
     def play(self, first):
-        """A game from Start to "All words done!"; on its first word, when first, the
-        letter tried again, F5 and the wrong answer."""
+        """A game from Start to "All words done!". In the first game, once each where the
+        words allow: F5 at a draw and after two characters typed, a letter tried again, a
+        word checked that the places heard rule out."""
         all_done = self.tr("All words done!", context="Quorble")
         self.found = []
+        self.extras = {"F5 at the draw", "F5 after two", "a letter again", "a wrong answer"}
+        if not first:
+            self.extras.clear()
         self.ask_status(None)
         # Start has the focus, and Next once a word is found.
-        mark = begun = self.press("space")
+        mark = self.press("space")
         while len(self.found) < len(self.words):
-            self.play_word(mark, first)
-            first = False
+            self.play_word(mark)
+            self.no_mask_said(mark, self.found[-1])
             self.ear.settle(0.8)
             mark = self.press("space")
+        self.expect(not self.extras, f"the game was over before {sorted(self.extras)}")
         said, _ = self.ear.wait(mark, lambda text: text, 10, f'"{all_done}"')
         self.expect(same(said, all_done),
                     f'Next after the last word said "{said}", not "{all_done}"')
         self.ear.settle(0.8)
         self.ask_status(all_done)
-        self.no_mask_said(begun)
 
-    def no_mask_said(self, since):
-        """The words have no hyphen: a hyphen said, or Orca's count of hyphens in a row, is
-        a hidden letter as the word field shows it, which a player cannot make out."""
+    def no_mask_said(self, since, word):
+        """A hidden letter said as the hyphen the word field used to show it as, or a row
+        of them as Orca counts them, cannot be made out: only the word's own hyphens may
+        be said."""
         # Orca's own words, in its language, for a row of a character.
         dashes = re.escape(messages.repeatedCharCount(chnames.getCharacterName("-"), 7))
         row = re.compile(dashes.replace("7", r"\d+"))
-        for text in sorted(set(t for t in self.ear.said(since) if "-" in t or row.search(t))):
-            self.expect(False, f'the hyphens of the word field were said: "{text}"')
+        for text in sorted(set(t for t in self.ear.said(since)
+                               if t.count("-") > word.count("-") or row.search(t))):
+            self.expect(False, f'hidden letters were said as hyphens: "{text}"')
 
     def choose(self, menu, item):
         """A menu's item chosen from the menu bar with keys, each step heard: the menu's

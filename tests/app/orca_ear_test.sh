@@ -3,7 +3,7 @@
 # reader (Orca, its speech going to speech-dispatcher's dummy output), played with keys
 # alone by orca_ear.py, which chooses every key from what Orca's debug log says so far.
 # The word file is written into the current folder: anagrams, which only the places of
-# their letters tell apart. LANGUAGE is the window's (and Orca's) language.
+# their letters tell apart, and a word with a hyphen. LANGUAGE is the window's (and Orca's) language.
 # Skipped (77) without Xvfb, D-Bus, at-spi2-core, python3-pyatspi, xdotool, openbox, Orca
 # or speech-dispatcher.
 #   orca_ear_test.sh PROGRAM english|german [TRANSLATION.ts] [TRANSCRIPT-FILE]
@@ -33,8 +33,8 @@ fi
 
 cd "$scratch/game"
 case $game in
-  english) words=E_n.txt; printf '%s\n' stone notes tones onset > "$words" ;;
-  german) words=G_n.txt; printf '%s\n' Ampel Lampe Palme > "$words" ;;
+  english) words=E_n.txt; printf '%s\n' stone notes tones onset yo-yo > "$words" ;;
+  german) words=G_n.txt; printf '%s\n' Ampel Lampe Palme E-Mail > "$words" ;;
   *) echo "no game $game"; exit 2 ;;
 esac
 
