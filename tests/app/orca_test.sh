@@ -155,15 +155,15 @@ for row in "de Gesuchtes Wort*" "fr Mot à deviner*" "lb Wuert fir ze roden*"; d
   voices+=("$language"$'\t'"$pattern")
 done
 step "end"
-# Time for Orca to catch up on a busy machine before it is ended: a busy Orca writes its
-# log in blocks one after another, a done one writes nothing.
+# Time for Orca to catch up on a busy machine before it is ended: a busy Orca writes to
+# its log all the time, a done one writes nothing.
 sleep 5
 for _ in $(seq 15); do
   size=$(stat -c %s "$log")
   sleep 2
   [ "$(stat -c %s "$log")" = "$size" ] && break
 done
-# Orca writes out the rest of its log as it ends.
+# Then it is ended (its log is written line by line: nothing is left unwritten).
 kill -TERM "$orca" 2>/dev/null
 timeout 20 tail --pid="$orca" -f /dev/null
 
