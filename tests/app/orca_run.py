@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Runs the installed Orca as /usr/bin/orca does, with its full debug log in LOG-FILE.
+"""Runs the installed Orca as /usr/bin/orca does, with its full debug log in LOG-FILE,
+written out as it goes.
 
   orca_run.py LOG-FILE
 
@@ -13,7 +14,8 @@ from orca import debug
 
 debug.debugLevel = debug.LEVEL_ALL
 debug.eventDebugLevel = debug.LEVEL_OFF
-debug.debugFile = open(sys.argv[1], "w")
+# Line by line, so that a test can follow what Orca says while it speaks.
+debug.debugFile = open(sys.argv[1], "w", buffering=1)
 
 import gi  # noqa: E402
 
