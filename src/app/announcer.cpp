@@ -41,11 +41,16 @@ void Announcer::sayPending() {
     QAccessible::updateAccessibility(&event);
 #else
     // Each showing is one announcement, whether or not a screen reader listens (the cost is
-    // nil): hidden again at once, it is never seen, and no longer showing for a reader's
-    // review.
+    // nil); of no size, it is never seen. Orca reads the notification only while it still
+    // shows when it comes to the event, which after a focus move of its own to present can
+    // be a while: it is hidden when the next one comes, or soon after.
+    notice_->hide();
     notice_->setAccessibleName(text);
     notice_->show();
-    notice_->hide();
+    QTimer::singleShot(std::chrono::seconds(3), notice_, [notice = notice_, text] {
+        if (notice->accessibleName() == text)
+            notice->hide();
+    });
 #endif
 }
 

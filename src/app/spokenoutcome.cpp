@@ -15,17 +15,20 @@ QString say(const char* text, int n = -1) {
     return QCoreApplication::translate("SpokenOutcome", text, nullptr, n);
 }
 
-int count(std::size_t n) {
-    return static_cast<int>(n);
+// A count in words: English has no plural forms for %n without a translation loaded, so
+// none, one and many are each a text of their own.
+QString counted(std::size_t n, const char* none, const char* one, const char* many) {
+    if (n == 0)
+        return say(none);
+    if (n == 1)
+        return say(one);
+    return say(many, static_cast<int>(n));
 }
 
 QString hiddenLetters(std::size_t hidden) {
-    // English has no plural forms for %n without a translation loaded: each form is its own.
-    if (hidden == 0)
-        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "no letters hidden"));
-    if (hidden == 1)
-        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "1 letter hidden"));
-    return say(QT_TRANSLATE_N_NOOP("SpokenOutcome", "%n letters hidden"), count(hidden));
+    return counted(hidden, QT_TRANSLATE_NOOP("SpokenOutcome", "no letters hidden"),
+                   QT_TRANSLATE_NOOP("SpokenOutcome", "1 letter hidden"),
+                   QT_TRANSLATE_N_NOOP("SpokenOutcome", "%n letters hidden"));
 }
 
 // The word place by place, each its own item of a list, so that a screen reader says every
@@ -52,19 +55,15 @@ QString spokenPlaces(const std::vector<WordPlace>& places) {
 }
 
 QString attempts(unsigned long n) {
-    if (n == 0)
-        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "no attempts"));
-    if (n == 1)
-        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "1 attempt"));
-    return say(QT_TRANSLATE_N_NOOP("SpokenOutcome", "%n attempts"), static_cast<int>(n));
+    return counted(n, QT_TRANSLATE_NOOP("SpokenOutcome", "no attempts"),
+                   QT_TRANSLATE_NOOP("SpokenOutcome", "1 attempt"),
+                   QT_TRANSLATE_N_NOOP("SpokenOutcome", "%n attempts"));
 }
 
 QString wordsLeft(std::size_t n) {
-    if (n == 0)
-        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "no words left"));
-    if (n == 1)
-        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "1 word left"));
-    return say(QT_TRANSLATE_N_NOOP("SpokenOutcome", "%n words left"), count(n));
+    return counted(n, QT_TRANSLATE_NOOP("SpokenOutcome", "no words left"),
+                   QT_TRANSLATE_NOOP("SpokenOutcome", "1 word left"),
+                   QT_TRANSLATE_N_NOOP("SpokenOutcome", "%n words left"));
 }
 
 QString lettersTried(const std::vector<std::string>& tried) {
@@ -140,7 +139,7 @@ QString spokenOutcome(const MoveOutcome& o) {
             return say(QT_TRANSLATE_NOOP("SpokenOutcome", "Word to guess, 1 letter: %1. %2"))
                 .arg(places, hidden);
         return say(QT_TRANSLATE_N_NOOP("SpokenOutcome", "Word to guess, %n letters: %1. %2"),
-                   count(o.letters))
+                   static_cast<int>(o.letters))
             .arg(places, hidden);
     case Kind::LetterFound:
         return say(QT_TRANSLATE_NOOP("SpokenOutcome", "%1 is in the word: %2. %3"))

@@ -347,15 +347,7 @@ void LanguageTest::theScreenReaderIsToldInTheLanguage() {
           "3 Buschtawe verstoppt",
           "eidel, a, eidel, eidel. 2 Versich. Probéiert Buschtawen: a, Espace. "
           "nach 3 Wierder iwwreg"}}};
-    auto move = [](Kind kind, const char* letter, const char* word, const char* shown) {
-        MoveOutcome o;
-        o.kind = kind;
-        o.letter = letter;
-        o.letters = quorble::LetterCount(word);
-        o.hidden = quorble::maskedLetterCount(word, shown);
-        o.places = quorble::wordPlaces(word, shown);
-        return o;
-    };
+    const auto move = outcomeOver;
     MoveOutcome standing = move(Kind::Standing, "", "maus", "-a--");
     standing.attempts = 2;
     standing.triedOnView = true;

@@ -3,6 +3,9 @@
 # speech-dispatcher's dummy output) runs in a session of its own under a virtual X server,
 # a scripted game is played with real keys and clicks, and what Orca said (the SPEECH
 # OUTPUT lines of its debug log) must hold every outcome of the game, each said once.
+# The English game must reach speech-dispatcher in English; then the game in German, French
+# and Luxembourgish, with Orca's voice for this program set as the README says, in each
+# of those languages.
 # Skipped (77) without Xvfb, D-Bus, at-spi2-core, python3-pyatspi, xdotool, openbox, Orca
 # or speech-dispatcher.
 #   orca_test.sh PROGRAM LISTING-SCRIPT [SPOKEN-LINES-FILE]
@@ -45,12 +48,17 @@ fail() {
 # One word, so that the game is the same every time.
 cd "$scratch/game"
 printf 'mango\n' > L_n.txt
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$scratch/program.err" &
-pids+=($!)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Guess the word' | head -n1)
-[ -n "$window" ] || { cat "$scratch/openbox.err"; fail "the main window did not appear"; }
-xdotool windowfocus --sync "$window" 2>/dev/null
-sleep 2
+# The game, in the language of its environment, its window in front.
+play() {
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" "$program" 2>"$scratch/program.err" &
+  game=$!
+  pids+=($game)
+  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" | head -n1)
+  [ -n "$window" ] || { cat "$scratch/openbox.err"; fail "the main window did not appear"; }
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  sleep 2
+}
+play env
 
 # Each step's speech is told apart by the time it began.
 expected=()
@@ -102,16 +110,46 @@ says "============================*= Quorble - Guess the Word =*"
 step "Space on Close"; key space
 step "Help > About"; click "menu item:Help"; key Down Down Return
 says "About Quorble. Quorble \"Guess the word\", version 1.0 (2017)"
+
+# Orca 43 speaks with the voice of its own settings whatever the language of a program
+# (a text's language it reads, but it switches no voice by it), so the game above is
+# heard in English. A player whose Orca speaks another language than the game's window
+# sets Orca's voice for this program (Orca+Ctrl+Space with the game in front, Voice),
+# which Orca keeps under the program's name and uses while its window has the focus.
+voices=("en"$'\t'"Word to guess*")
+appvoice=$XDG_DATA_HOME/orca/app-settings/quorble.conf
+for row in "de Gesuchtes Wort*" "fr Mot à deviner*" "lb Wuert fir ze roden*"; do
+  read -r language pattern <<<"$row"
+  step "LANGUAGE=$language, Orca's voice for this program in $language, Space on Start"
+  kill "$game"; wait "$game" 2>/dev/null
+  family='{"family": {"lang": "'$language'", "dialect": ""}}'
+  printf '{"profiles": {"default": {"general": {"voices": {"default": %s, "uppercase": %s, "hyperlink": %s, "system": %s}}}}}\n' \
+    "$family" "$family" "$family" "$family" > "$appvoice"
+  play env LANGUAGE="$language"
+  key space
+  says "$pattern"
+  voices+=("$language"$'\t'"$pattern")
+done
 step "end"
-# Time for Orca to catch up on a busy machine before it is ended.
+# Time for Orca to catch up on a busy machine before it is ended: a busy Orca writes to
+# its log all the time, a done one writes nothing.
 sleep 5
-# Orca writes out the rest of its log as it ends.
+for _ in $(seq 15); do
+  size=$(stat -c %s "$log")
+  sleep 2
+  [ "$(stat -c %s "$log")" = "$size" ] && break
+done
+# Then it is ended (its log is written line by line: nothing is left unwritten).
 kill -TERM "$orca" 2>/dev/null
 timeout 20 tail --pid="$orca" -f /dev/null
 
 # Each outcome is said once in all, after its step began, in the order of the steps.
 printf '%s\n' "${expected[@]}" > "$scratch/expected"
 verdict=$(spoken --check "$scratch/expected") || fail "${verdict#FAIL: }"
+# Each language's sentence went to that language's voice.
+printf '%s\n' "${voices[@]}" > "$scratch/voices"
+verdict=$("$python" "$here/orca_voice.py" "$log" --check "$scratch/voices") ||
+  fail "${verdict#FAIL: }"
 
 keep_log
 [ -n "$output" ] && spoken > "$output"

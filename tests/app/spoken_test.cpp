@@ -60,18 +60,7 @@ private slots:
         auto row = [](const char* name, const MoveOutcome& o, const char* text) {
             QTest::newRow(name) << o << QString::fromUtf8(text);
         };
-        // An outcome as the game reaches it, the word field showing `shown` over `word`.
-        auto move = [](Kind kind, const char* letter, const char* word, const char* shown) {
-            MoveOutcome o;
-            o.kind = kind;
-            o.letter = letter;
-            o.letters = quorble::LetterCount(word);
-            o.hidden = quorble::maskedLetterCount(word, shown);
-            o.places = quorble::wordPlaces(word, shown);
-            if (kind == Kind::Right)
-                o.word = word;
-            return o;
-        };
+        const auto move = outcomeOver;
         row("drawn, all hidden", move(Kind::WordDrawn, "", "stone", "-----"),
             "Word to guess, 5 letters: blank, blank, blank, blank, blank. 5 letters hidden");
         row("drawn, first shown", move(Kind::WordDrawn, "", "stone", "s----"),
@@ -179,10 +168,12 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(told.size(), 4); // and nothing more
         QVERIFY(!a.tellers.isEmpty());
+        // Of no size, never seen; kept showing a moment for a screen reader that is late to
+        // it, then gone.
         for (QWidget* w : a.tellers) {
             QVERIFY(w);
-            QVERIFY2(!w->isVisible(), "a notification stays on screen");
             QCOMPARE(w->size(), QSize(0, 0));
+            QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 5000);
         }
     }
 

@@ -1,5 +1,8 @@
 #include "support.h"
 
+#include "letters.h"
+#include "wordplaces.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -9,6 +12,19 @@
 #include <QTest>
 
 namespace testing_app {
+
+quorble::MoveOutcome outcomeOver(quorble::MoveOutcome::Kind kind, const char* letter,
+                                 const char* word, const char* shown) {
+    quorble::MoveOutcome o;
+    o.kind = kind;
+    o.letter = letter;
+    o.letters = quorble::LetterCount(word);
+    o.hidden = quorble::maskedLetterCount(word, shown);
+    o.places = quorble::wordPlaces(word, shown);
+    if (kind == quorble::MoveOutcome::Kind::Right)
+        o.word = word;
+    return o;
+}
 
 std::unique_ptr<Application> startGame() {
     auto app = std::make_unique<Application>();

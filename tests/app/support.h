@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "mainwindow.h"
+#include "moveoutcome.h"
 #include "scratchdir.h"
 
 #include <QMessageBox>
@@ -22,6 +23,10 @@ class QWidget;
 namespace testing_app {
 
 using quorble::ui::Application;
+
+// An outcome as the game reaches it, the word field showing `shown` over `word`.
+quorble::MoveOutcome outcomeOver(quorble::MoveOutcome::Kind kind, const char* letter,
+                                 const char* word, const char* shown);
 
 // Starts the game as the program does and waits until its window is active.
 std::unique_ptr<Application> startGame();
