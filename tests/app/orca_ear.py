@@ -19,7 +19,7 @@ from what Orca says alone. It
   - guesses letters, in the first game one of them twice, and checks once a word that the
     places heard rule out;
   - solves each word as soon as the places heard leave one word of the file: Space on
-    Solve, the word typed, Tab to Check, Space;
+    Solve, the word typed, Tab to Check, Space (Enter on Solve for the wrong answer);
   - plays until the game says that all words are done; then, from the menu bar, turns
     Settings > Show first letter on, chooses Game > New, Tabs to Start and plays the words
     again, each drawn with its first letter; then opens Help, hears it again with Page Down
@@ -59,6 +59,8 @@ OUTCOMES = {
 
 
 class Player:
+    """Plays the game with xdotool's keys, each chosen from what the Ear has heard."""
+
     def __init__(self, ear, texts, words):
         self.ear = ear
         self.tr = texts
@@ -78,7 +80,7 @@ class Player:
         subprocess.run(["xdotool", "key", "--delay", "120", *keys], check=True)
         return mark
 
-    def type(self, text):
+    def type_text(self, text):
         mark = self.ear.mark()
         self.ear.note("> type " + text)
         subprocess.run(["xdotool", "type", "--delay", "150", text], check=True)
@@ -210,7 +212,8 @@ class Player:
             return t("No word yet. Press %1", None, t.caption("Start"))
         if isinstance(s, str):
             return s  # the message the word field shows
-        tried = [t("Space") if c == " " else c for c in s["tried"]]
+        keys = {" ": t("Space"), "\r": t("Enter")}
+        tried = [keys.get(c, c) for c in s["tried"]]
         return ". ".join([
             self.said_places(s["places"]),
             self.count_text("no attempts", "1 attempt", "%n attempts", s["attempts"]),
@@ -285,7 +288,7 @@ class Player:
                 raise Deaf(f"no word of the list fits {self.said_places(s['places'])}")
             ruled_out = [w for w in self.words if w not in candidates and w not in self.found
                          and len(w) == len(s["places"])]
-            letters = [c for c in s["tried"] if c != " "]
+            letters = [c for c in s["tried"] if c.isalpha()]
             if "a letter again" in extras and letters:
                 self.guess(s, letters[0])
                 extras.discard("a letter again")
@@ -332,20 +335,22 @@ class Player:
         t = self.tr
         check = t.caption("Check")
         prompt = t("Type the whole word, then press %1", None, check)
-        # The focus is on Solve while letters are guessed; its key counts as an attempt,
-        # and as a blank tried.
-        mark = self.press("space")
+        # The focus is on Solve while letters are guessed: Space clicks it, and Enter too
+        # (a wrong answer is begun with Enter). The key counts as an attempt and as a
+        # character tried, as every key typed while guessing does.
+        key, character = ("space", " ") if right else ("Return", "\r")
+        mark = self.press(key)
         s["attempts"] += 1
-        if " " not in s["tried"]:
-            s["tried"].append(" ")
+        if character not in s["tried"]:
+            s["tried"].append(character)
         self.ear.wait(mark, lambda text: same(text, prompt), 10, f'"{prompt}"')
         self.ear.settle(0.8)
         letters = [x for x in self.ear.said(mark)
                    if self.parse(["found", "missed", "repeated"], x)]
-        self.expect(not letters, f"Space on Solve was said as a letter tried: {letters}")
+        self.expect(not letters, f"{key} on Solve was said as a letter tried: {letters}")
         self.press("ctrl+a")
         self.ear.settle(0.5)
-        self.type(word)
+        self.type_text(word)
         self.ear.settle(0.5)
         self.focus(self.press("Tab"), [check], f"the focus on {check}")
         kind, source, parts, text = self.outcome(self.press("space"), ["right", "wrong"])
