@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -15,8 +17,12 @@
 #include <QTimer>
 
 #ifndef _WIN32
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
+
+#include <cstdio>
 
 using namespace testing_app;
 using quorble::TQuorbleForm;
@@ -151,6 +157,50 @@ private slots:
         QVERIFY(start->isEnabled());
         QVERIFY(!start->isDown());
         QVERIFY(widget<QLineEdit>(*app, f.WordLengthMin)->isEnabled());
+    }
+
+    // A folder named like markup, whose word file cannot be opened (it is a folder): the
+    // dialog names it as it stands, and nothing the markup names is read.
+    void markupFolderShownAsItStands_data() {
+        QTest::addColumn<QString>("markup"); // %1: a picture that must stay unread
+        QTest::newRow("picture") << QStringLiteral("<img src=\"%1\">");
+        QTest::newRow("bold") << QStringLiteral("<b>bold</b>");
+        QTest::newRow("link") << QStringLiteral("<a href=\"%1\">link</a>");
+    }
+    void markupFolderShownAsItStands() {
+        QFETCH(QString, markup);
+        ScratchDir dir;
+        const QString picture = QString::fromStdString((dir.path() / "picture.png").string());
+        QImage(64, 64, QImage::Format_RGB32).save(picture);
+        const std::filesystem::path folder =
+            dir.path() / QString(markup).replace(QStringLiteral("%1"), picture).toStdString();
+        std::filesystem::create_directories(folder / "L_n.txt");
+#ifndef _WIN32
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        QVERIFY(inotify_add_watch(watch, picture.toLocal8Bit().constData(), IN_OPEN) >= 0);
+#endif
+        auto app = startGame();
+        TQuorbleForm& f = app->form();
+        f.WordFolders = {folder.string()};
+        ErrorAnswers answers;
+        QElapsedTimer clock;
+        clock.start();
+        click(widget<QPushButton>(*app, f.ButtonStart));
+        std::printf("    Start to the dialog's answer: %lld ms\n",
+                    static_cast<long long>(clock.elapsed()));
+        QCOMPARE(answers.shown().size(), std::size_t(1));
+        const ErrorAnswers::Shown& s = answers.shown().front();
+        QCOMPARE(s.text, QStringLiteral("Access denied"));
+        QCOMPARE(s.detail, QStringLiteral("The word file %1 could not be opened.")
+                               .arg(QString::fromStdString((folder / "L_n.txt").string())));
+#ifndef _WIN32
+        char event[4096];
+        const ssize_t opened = ::read(watch, event, sizeof event);
+        ::close(watch);
+        QVERIFY2(opened < 0, "the picture the folder's name points at was read");
+#endif
+        QVERIFY(s.plain);
     }
 
     // Lists from other editors, guessed to the end by typed letters: one saved with its

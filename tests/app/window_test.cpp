@@ -376,6 +376,19 @@ private slots:
         QVERIFY(!app->ending());
     }
 
+    // No label of the program reads its text as markup: each shows it as it stands.
+    void everyLabelIsPlainText() {
+        auto app = startGame();
+        chooseMenu(*app, {"Help", "About"});
+        int labels = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                ++labels;
+                QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->text()));
+            }
+        QVERIFY(labels >= 4); // the main window's three and the About popup's
+    }
+
     void errorDialogDetail() {
         auto app = startGame();
         ErrorAnswers answers;
