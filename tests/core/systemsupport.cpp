@@ -93,10 +93,12 @@ std::optional<std::string> asPlayerRefused(const std::filesystem::path& path, in
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return std::nullopt;
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid < 0)
         return std::nullopt;
     if (pid == 0) {
+        badfiles::dieWithParent(parent);
         close(pipeFds[0]);
         std::string result = "refused-path-is-usable";
         if (geteuid() == 0) {
