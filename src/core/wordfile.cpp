@@ -11,6 +11,10 @@
 //   long its lines, makes the game hold more than the buffer and one line.
 // - A line holding a control character (bytes 0 to 31 and 127: NUL, tab, escape, delete)
 //   is no word: the word field and a screen reader would show it cut short or garbled.
+// - A line holding the replacement character U+FFFD is no word: it stands for a character
+//   lost (a UTF-16 surrogate without its partner, an odd last byte), which nobody can type.
+// - A byte-order mark inside the file (U+FEFF, as where two files were joined) is no part of
+//   a word: it is invisible, and no key types it.
 // - A line that is not UTF-8 is read as Windows-1252; accents written decomposed are
 //   composed. The length filter then counts the letters of what is stored.
 // - The table takes at most 1000 words; the file is still opened when it is full, and
@@ -47,6 +51,7 @@ constexpr std::size_t LongestLine = 4096; // bytes; a longer line is no word
 constexpr std::uint64_t LargestFile = std::uint64_t{64} << 20;
 constexpr char EndOfData = 26;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 constexpr std::string_view Utf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view Utf16BigEndianMark = "\xFE\xFF";
 
@@ -177,6 +182,21 @@ private:
     bool ended_ = false;                  // the data is used up, or the byte 26 reached
 };
 
+// A non-ASCII line, as UTF-8 without the byte-order marks inside it, in `out` where it
+// had one; nothing when it holds a character lost in decoding.
+std::optional<std::string_view> withoutMarks(std::string_view utf8, std::string& out) {
+    if (utf8.find(ReplacementCharacter) != std::string_view::npos)
+        return std::nullopt;
+    if (utf8.find(ByteOrderMark) == std::string_view::npos)
+        return utf8;
+    out.clear();
+    for (std::size_t at = 0, mark; at < utf8.size(); at = mark + ByteOrderMark.size()) {
+        mark = std::min(utf8.find(ByteOrderMark, at), utf8.size());
+        out.append(utf8.substr(at, mark - at));
+    }
+    return out;
+}
+
 // Past this many letters the filter's answer no longer changes.
 std::size_t letterLimit(LengthFilter filter) {
     return static_cast<std::size_t>(filter.MaxLength == 0 ? filter.MinLength : filter.MaxLength);
@@ -287,7 +307,7 @@ ByteFile openWordFile(const std::string& fileName, const std::vector<std::string
 
 void ReadWordFile(ByteFile& file, WordTable& list, std::uint16_t& count, LengthFilter filter) {
     LineReader lines(file);
-    std::string converted, composed; // reused from line to line
+    std::string converted, unmarked, composed; // reused from line to line
     Line line;
     const auto minLength = static_cast<std::size_t>(filter.MinLength);
     while (count < WordListSize && lines.next(line)) {
@@ -298,8 +318,14 @@ void ReadWordFile(ByteFile& file, WordTable& list, std::uint16_t& count, LengthF
         if (line.text.size() < minLength)
             continue;
         // An ASCII line is UTF-8 and has no accent to compose: the usual case.
-        std::string_view word =
-            line.ascii ? line.text : composeAccents(asUtf8(line.text, converted), composed);
+        std::string_view word = line.text;
+        if (!line.ascii) {
+            const std::optional<std::string_view> text =
+                withoutMarks(asUtf8(line.text, converted), unmarked);
+            if (!text || text->empty())
+                continue;
+            word = composeAccents(*text, composed);
+        }
         if (filter.accepts(LetterCount(word, letterLimit(filter))))
             list[++count].assign(word);
     }

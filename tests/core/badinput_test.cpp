@@ -374,6 +374,16 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   5,
                   "\xC3\x84 \xF0\x9F\x98\x80 p e l "}},
+        // A line with a character lost in decoding is no word, and a mark inside the file
+        // (two lists joined) is no letter: only what can be typed is drawn.
+        BadInput{"utf16_lost_character_and_inner_mark",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", utf16(u"Maus\xD800\r\n\uFEFFHaus\r\n", false) + "x");
+                     g.start();
+                     for (const char* c : {"h", "a", "u", "s"})
+                         g.type(c);
+                 },
+                 {{}, "word solved", "Haus", 1, 4, "h a u s "}},
         BadInput{"ten_megabyte_line_filtered_out",
                  [](Game& g) {
                      g.dir.write("L_n.txt", TenMegabytes + "\nEi\n");
