@@ -439,8 +439,24 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Game& g) {
                      SKIP_WITHOUT(SpecialFiles);
                      SKIP_WITHOUT(BoundedChild);
+                     SKIP_WITHOUT(GrowingOnceOpened);
                      ASSERT_TRUE(makeFifo("L_n.txt"));
-                     withinBounds(g, [](Game& c) { c.start(); });
+                     // Its kind is known before it is opened: it is never opened at all.
+                     EXPECT_FALSE(openedDuring(
+                         "L_n.txt", [&] { withinBounds(g, [](Game& c) { c.start(); }); }));
+                 },
+                 {{"L_n.txt is not a regular file"}, "waiting", "", 0, 0, ""}},
+        BadInput{"link_to_a_fifo_not_opened",
+                 [](Game& g) {
+                     SKIP_WITHOUT(SymbolicLinks);
+                     SKIP_WITHOUT(SpecialFiles);
+                     SKIP_WITHOUT(BoundedChild);
+                     SKIP_WITHOUT(GrowingOnceOpened);
+                     std::filesystem::create_directory("elsewhere");
+                     ASSERT_TRUE(makeFifo("elsewhere/pipe"));
+                     std::filesystem::create_symlink("elsewhere/pipe", "L_n.txt");
+                     EXPECT_FALSE(openedDuring(
+                         "elsewhere/pipe", [&] { withinBounds(g, [](Game& c) { c.start(); }); }));
                  },
                  {{"L_n.txt is not a regular file"}, "waiting", "", 0, 0, ""}},
         BadInput{"fifo_swapped_in_between_two_games",

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -80,6 +81,11 @@ BoundedRun runBounded(const std::function<std::string()>&, std::chrono::seconds)
 
 void whileGrowingOnceOpened(const std::filesystem::path&, const std::function<void()>&) {
     ADD_FAILURE() << whyUnsupported(SystemFeature::GrowingOnceOpened);
+}
+
+bool openedDuring(const std::filesystem::path&, const std::function<void()>&) {
+    ADD_FAILURE() << whyUnsupported(SystemFeature::GrowingOnceOpened);
+    return false;
 }
 
 #else
@@ -195,6 +201,17 @@ void whileGrowingOnceOpened(const std::filesystem::path& path,
     badfiles::GrowingFile writer(path.string());
     ASSERT_TRUE(writer.running());
     action();
+}
+
+bool openedDuring(const std::filesystem::path& path, const std::function<void()>& action) {
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(watch, 0);
+    EXPECT_GE(inotify_add_watch(watch, path.c_str(), IN_OPEN), 0);
+    action();
+    char event[4096];
+    const bool opened = read(watch, event, sizeof event) > 0;
+    close(watch);
+    return opened;
 }
 
 #endif
