@@ -469,6 +469,14 @@ Hilfe &gt; Über
         <source>Help text</source>
         <translation>Hilfetext</translation>
     </message>
+    <message>
+        <source>and %1 more folder</source>
+        <translation>und %1 weiterer Ordner</translation>
+    </message>
+    <message>
+        <source>and %1 more folders</source>
+        <translation>und %1 weitere Ordner</translation>
+    </message>
 </context>
 <context>
     <name>SpokenOutcome</name>

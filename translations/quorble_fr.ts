@@ -473,6 +473,14 @@ Aide &gt; À propos
         <source>Help text</source>
         <translation>Texte d&apos;aide</translation>
     </message>
+    <message>
+        <source>and %1 more folder</source>
+        <translation>et %1 autre dossier</translation>
+    </message>
+    <message>
+        <source>and %1 more folders</source>
+        <translation>et %1 autres dossiers</translation>
+    </message>
 </context>
 <context>
     <name>SpokenOutcome</name>

@@ -469,6 +469,14 @@ Hëllef &gt; Iwwer
         <source>Help text</source>
         <translation>Text vun der Hëllef</translation>
     </message>
+    <message>
+        <source>and %1 more folder</source>
+        <translation>an nach %1 Dossier</translation>
+    </message>
+    <message>
+        <source>and %1 more folders</source>
+        <translation>an nach %1 Dossieren</translation>
+    </message>
 </context>
 <context>
     <name>SpokenOutcome</name>

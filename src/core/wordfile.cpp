@@ -50,6 +50,7 @@ constexpr std::size_t LongestLine = 4096; // bytes; a longer line is no word
 // slowest kind to read, still loads in a fraction of a second.
 constexpr std::uint64_t LargestFile = std::uint64_t{64} << 20;
 constexpr char EndOfData = 26;
+constexpr std::size_t FoldersNamed = 20; // in the message of a word file found nowhere
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 constexpr std::string_view Utf16LittleEndianMark = "\xFF\xFE";
@@ -281,10 +282,15 @@ std::string wordFileName(char language, char wordClass) {
 ByteFile openWordFile(const std::string& fileName, const std::vector<std::string>& folders) {
     // Every folder is tried: one that cannot be searched (access denied, a name too long,
     // not a folder, a loop of links) is passed over, and named with its reason at the end.
+    // The dialog names the first of them and counts the rest: the environment may list
+    // thousands, and a box that names them all would keep the window from answering.
     Text detail{QUORBLE_TEXT("Quorble", "The word file %1 is in none of these folders:"),
                 {name(fileName)}};
-    auto passedOver = [&detail](const std::string& folder, const Text& why) {
-        if (why.empty())
+    std::uint64_t unnamed = 0;
+    auto passedOver = [&](const std::string& folder, const Text& why) {
+        if (detail.lines.size() >= FoldersNamed)
+            ++unnamed;
+        else if (why.empty())
             detail.lines.push_back(name(folder));
         else
             detail.lines.push_back(Text{QUORBLE_TEXT("Quorble", "%1 (%2)"), {name(folder), why}});
@@ -302,6 +308,10 @@ ByteFile openWordFile(const std::string& fileName, const std::vector<std::string
             return file;
         passedOver(folder, why);
     }
+    if (unnamed > 0)
+        detail.lines.push_back(Text{unnamed == 1 ? QUORBLE_TEXT("Quorble", "and %1 more folder")
+                                                 : QUORBLE_TEXT("Quorble", "and %1 more folders"),
+                                    {count(unnamed)}});
     throw GameError(ioError(ENOENT), std::move(detail));
 }
 

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -201,6 +202,43 @@ private slots:
         QVERIFY2(opened < 0, "the picture the folder's name points at was read");
 #endif
         QVERIFY(s.plain);
+    }
+
+    // 10,000 data folders in the environment, none with the list: the window comes up and
+    // the dialog answers in a moment, naming the first 20 folders and counting the rest.
+    void tenThousandDataFolders() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no XDG_DATA_DIRS: its word folders are fixed");
+#else
+        ScratchDir dir;
+        QStringList data;
+        for (int n = 0; n < 10000; ++n)
+            data << QString::fromStdString((dir.path() / ("data" + std::to_string(n))).string());
+        const QByteArray saved = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_DIRS", data.join(QLatin1Char(':')).toLocal8Bit());
+        QElapsedTimer clock;
+        clock.start();
+        auto app = startGame();
+        const qint64 up = clock.restart();
+        saved.isNull() ? qunsetenv("XDG_DATA_DIRS") : qputenv("XDG_DATA_DIRS", saved);
+        TQuorbleForm& f = app->form();
+        QVERIFY(f.WordFolders.size() >= 10000);
+        ErrorAnswers answers;
+        click(widget<QPushButton>(*app, f.ButtonStart));
+        std::printf("    %zu folders: window up in %lld ms, Start to the dialog's answer in %lld "
+                    "ms, peak memory %ld KiB\n",
+                    f.WordFolders.size() + 1, static_cast<long long>(up),
+                    static_cast<long long>(clock.elapsed()), badfiles::statusKiB("VmHWM"));
+        QCOMPARE(answers.shown().size(), std::size_t(1));
+        const QStringList lines = answers.shown()[0].detail.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 22); // the heading, 20 folders and the count
+        QCOMPARE(lines[1], QString::fromStdString(dir.path().string()));
+        QCOMPARE(
+            lines.last(),
+            QStringLiteral("and %1 more folders")
+                .arg(
+                    QLocale(QLocale::English).toString(qulonglong(f.WordFolders.size() + 1 - 20))));
+#endif
     }
 
     // Lists from other editors, guessed to the end by typed letters: one saved with its

@@ -604,6 +604,40 @@ INSTANTIATE_TEST_SUITE_P(
                      g.start();
                  },
                  {{"File not found"}, "word open", "----", 1, 0, ""}},
+        // The environment may list thousands of folders: the dialog names the first 20
+        // searched and counts the rest, and the search is done in a moment.
+        BadInput{"ten_thousand_folders_summed_up",
+                 [](Game& g) {
+                     std::vector<std::string> folders;
+                     for (int n = 0; n < 10000; ++n)
+                         folders.push_back((g.dir.path() / ("data" + std::to_string(n))).string());
+                     g.form.WordFolders = folders;
+                     const auto begin = std::chrono::steady_clock::now();
+                     g.start();
+                     std::printf(
+                         "    %zu folders searched in %.3f s\n", folders.size() + 1,
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin)
+                             .count());
+                     std::vector<std::string> named{g.dir.path().string()};
+                     named.insert(named.end(), folders.begin(), folders.begin() + 19);
+                     EXPECT_EQ(g.detail, noneOf(named) + "\nand 9,981 more folders");
+                 },
+                 {{"File not found"}, "waiting", "", 0, 0, ""}},
+        BadInput{"twenty_and_twenty_one_folders",
+                 [](Game& g) {
+                     std::vector<std::string> folders;
+                     for (int n = 0; n < 20; ++n)
+                         folders.push_back((g.dir.path() / ("data" + std::to_string(n))).string());
+                     g.form.WordFolders.assign(folders.begin(), folders.begin() + 19);
+                     g.start(); // with the current folder, twenty: all named
+                     std::vector<std::string> named{g.dir.path().string()};
+                     named.insert(named.end(), folders.begin(), folders.begin() + 19);
+                     EXPECT_EQ(g.detail, noneOf(named));
+                     g.form.WordFolders = folders;
+                     g.start();
+                     EXPECT_EQ(g.detail, noneOf(named) + "\nand 1 more folder");
+                 },
+                 {{"File not found", "File not found"}, "waiting", "", 0, 0, ""}},
         // A file found but unreadable still ends the search, naming its path.
         BadInput{"unreadable_file_in_a_word_folder_ends_the_search",
                  [](Game& g) {
