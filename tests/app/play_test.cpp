@@ -98,7 +98,16 @@ private slots:
         auto app = startGame();
         TQuorbleForm& f = app->form();
         click(widget<QPushButton>(*app, f.ButtonStart));
-        key(Qt::Key_Space, " ");
+        auto* solve = widget<QPushButton>(*app, f.ButtonSolve);
+        QCOMPARE(QApplication::focusWidget(), solve);
+        // While Space is held the button is not drawn pressed: the game has the key, and
+        // Qt's own button never sees its press.
+        QTest::sendKeyEvent(QTest::Press, solve, Qt::Key_Space, QStringLiteral(" "),
+                            Qt::NoModifier);
+        QVERIFY(!solve->isDown());
+        QTest::sendKeyEvent(QTest::Release, solve, Qt::Key_Space, QStringLiteral(" "),
+                            Qt::NoModifier);
+        QVERIFY(!solve->isDown());
         QCOMPARE(text(*app, f.Attempts), QStringLiteral("1"));
         QCOMPARE(text(*app, f.Letters), QStringLiteral("  "));
         QCOMPARE(widget<QPushButton>(*app, f.ButtonSolve)->text(), QStringLiteral("Check"));
