@@ -46,8 +46,11 @@ play() {
   local shown=$(( ($(date +%s%N) - begin) / 1000000 ))
   echo "    Start to the dialog, read over AT-SPI: $shown ms;" \
        "peak memory $(awk '/VmHWM/ { print $2, $3 }' "/proc/$pid/status")"
-  "$python" "$listing" --click "End the program" > /dev/null || fail "no End the program"
-  timeout 20 tail --pid="$pid" -f /dev/null || fail "the program did not end"
+  # The listing after the press may find the program gone already: its exit code tells.
+  "$python" "$listing" --click "End the program" > /dev/null 2>&1
+  timeout 20 tail --pid="$pid" -f /dev/null
+  kill -0 "$pid" 2>/dev/null && fail "the program is still running after End the program"
+  wait "$pid" || fail "the program ended with exit code $?"
 }
 
 # A folder named like markup: the <img> names a real picture, watched for any opening.
