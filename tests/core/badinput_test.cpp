@@ -620,14 +620,21 @@ INSTANTIATE_TEST_SUITE_P(
                              .count());
                      std::vector<std::string> named{g.dir.path().string()};
                      named.insert(named.end(), folders.begin(), folders.begin() + 19);
-                     EXPECT_EQ(g.detail, noneOf(named) + "\nand 9,981 more folders");
+                     // Windows names a folder that is not there with its reason.
+                     std::string detail = g.detail;
+                     for (std::size_t at;
+                          (at = detail.find(" (Invalid filename)")) != std::string::npos;)
+                         detail.erase(at, 19);
+                     EXPECT_EQ(detail, noneOf(named) + "\nand 9,981 more folders");
                  },
                  {{"File not found"}, "waiting", "", 0, 0, ""}},
         BadInput{"twenty_and_twenty_one_folders",
                  [](Game& g) {
                      std::vector<std::string> folders;
-                     for (int n = 0; n < 20; ++n)
+                     for (int n = 0; n < 20; ++n) {
                          folders.push_back((g.dir.path() / ("data" + std::to_string(n))).string());
+                         std::filesystem::create_directory(folders.back());
+                     }
                      g.form.WordFolders.assign(folders.begin(), folders.begin() + 19);
                      g.start(); // with the current folder, twenty: all named
                      std::vector<std::string> named{g.dir.path().string()};
