@@ -481,6 +481,14 @@ Hilfe &gt; Über
         <source>A number from 0 to 99; 0 for no limit</source>
         <translation>Eine Zahl von 0 bis 99; 0 heißt keine Grenze</translation>
     </message>
+    <message>
+        <source>and %1 more folder</source>
+        <translation>und %1 weiterer Ordner</translation>
+    </message>
+    <message>
+        <source>and %1 more folders</source>
+        <translation>und %1 weitere Ordner</translation>
+    </message>
 </context>
 <context>
     <name>SpokenOutcome</name>

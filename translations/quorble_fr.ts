@@ -485,6 +485,14 @@ Aide &gt; À propos
         <source>A number from 0 to 99; 0 for no limit</source>
         <translation>Un nombre de 0 à 99&#xa0;; 0 pour aucune limite</translation>
     </message>
+    <message>
+        <source>and %1 more folder</source>
+        <translation>et %1 autre dossier</translation>
+    </message>
+    <message>
+        <source>and %1 more folders</source>
+        <translation>et %1 autres dossiers</translation>
+    </message>
 </context>
 <context>
     <name>SpokenOutcome</name>

@@ -482,6 +482,14 @@ Hëllef &gt; Iwwer
         <source>A number from 0 to 99; 0 for no limit</source>
         <translation>Eng Zuel vun 0 bis 99; 0 heescht keng Grenz</translation>
     </message>
+    <message>
+        <source>and %1 more folder</source>
+        <translation>an nach %1 Dossier</translation>
+    </message>
+    <message>
+        <source>and %1 more folders</source>
+        <translation>an nach %1 Dossieren</translation>
+    </message>
 </context>
 <context>
     <name>SpokenOutcome</name>

@@ -3,6 +3,7 @@
 #include "accessibleroles.h"
 #include "controls.h"
 #include "guard.h"
+#include "plaintext.h"
 #include "screenfit.h"
 #include "translation.h"
 
@@ -54,12 +55,10 @@ AboutPopup::AboutPopup(PopupNotifier& model, GameGuard& guard, QWidget* parent)
     QFont bold = font();
     bold.setBold(true);
     title_->setFont(bold);
-    title_->setText(translated(model_.Title));
+    showPlain(*title_, translated(model_.Title));
     title_->setGeometry(Margin, Margin, Width - 2 * Margin - CloseSize, CloseSize);
 
-    // Plain text: the quotation marks and anything else stand as they are.
-    text_->setTextFormat(Qt::PlainText);
-    text_->setText(translated(model_.Text));
+    showPlain(*text_, translated(model_.Text));
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const int textTop = Margin + CloseSize + 6;

@@ -148,7 +148,6 @@ template <> struct Binding<Label> {
     using Widget = QLabel;
     static Widget* build(FormBinder&, Label& label, QWidget* parent) {
         auto* w = new Widget(parent);
-        w->setTextFormat(Qt::PlainText);
         showFont(*w, label, label.Design.FontBold);
         return w;
     }

@@ -1,5 +1,6 @@
 #include "errordialog.h"
 
+#include "plaintext.h"
 #include "translation.h"
 
 #include <QCoreApplication>
@@ -17,10 +18,13 @@ ErrorChoice ErrorDialog::ask(QWidget* parent, const QString& message, const QStr
     QMessageBox box(parent);
     box.setIcon(QMessageBox::Critical);
     box.setWindowTitle(caption());
-    box.setTextFormat(Qt::PlainText); // a message is never markup, whatever it looks like
+    // A message and its detail are never markup, whatever they look like: they name files
+    // and folders. Qt sets the detail as auto-detected markup, so it is made plain at once.
+    box.setTextFormat(Qt::PlainText);
     box.setText(message);
     if (!detail.isEmpty())
         box.setInformativeText(detail);
+    keepPlain(box);
     QPushButton* carryOn = box.addButton(translated(QT_TRANSLATE_NOOP("Quorble", "Continue")),
                                          QMessageBox::AcceptRole);
     QPushButton* end = box.addButton(translated(QT_TRANSLATE_NOOP("Quorble", "End the program")),

@@ -1,6 +1,7 @@
 #include "sync.h"
 
 #include "buttons.h"
+#include "plaintext.h"
 #include "translation.h"
 
 #include <QAction>
@@ -83,7 +84,7 @@ void showFocusPolicy(QWidget& widget, const Control& control) {
 }
 
 void showLabel(QLabel& widget, const Label& label) {
-    widget.setText(translated(label.Caption));
+    showPlain(widget, translated(label.Caption));
     fitToText(widget, label);
 }
 

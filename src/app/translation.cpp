@@ -15,6 +15,12 @@ namespace {
 
 constexpr std::array<const char*, 4> Spoken = {"en", "de", "fr", "lb"};
 
+// The language the texts are shown in, for the way it writes numbers.
+QString& shownLanguage() {
+    static QString language = QStringLiteral("en");
+    return language;
+}
+
 // Installed for the rest of the run, owned by the application object.
 void keep(std::unique_ptr<QTranslator> translator) {
     translator->setParent(QCoreApplication::instance());
@@ -61,6 +67,7 @@ QString chooseLanguage(const QStringList& uiLanguages) {
 }
 
 bool installTranslations(const QString& language) {
+    shownLanguage() = language;
     if (language == QLatin1String("en"))
         return true;
     loadQtTexts(language);
@@ -119,7 +126,10 @@ QString translated(const char* english) {
 
 QString translated(const Text& text) {
     QString shown;
-    if (text.verbatim) {
+    if (text.isCount) {
+        shown =
+            QLocale(shownLanguage()).toString(QString::fromStdString(text.source).toULongLong());
+    } else if (text.verbatim) {
         shown = QString::fromStdString(text.source);
     } else {
         std::vector<std::string> args;

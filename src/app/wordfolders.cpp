@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -40,12 +41,14 @@ QStringList candidateFolders() {
 
 std::vector<std::string> wordFolders() {
     std::vector<std::string> result;
-    QStringList seen;
+    // A set: the environment may list thousands of folders, and a list would compare each
+    // with all before it.
+    QSet<QString> seen;
     for (const QString& folder : candidateFolders()) {
         const QString clean = QDir::cleanPath(folder);
         if (seen.contains(clean))
             continue;
-        seen << clean;
+        seen.insert(clean);
 #ifdef Q_OS_WIN
         // The core takes UTF-8 there and opens it as UTF-16; the file-name encoding would be
         // the local code page. Backslashes, as the error dialog names the current folder.

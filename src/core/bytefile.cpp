@@ -189,6 +189,14 @@ void ByteFile::close() {
 
 int ByteFile::open(const std::string& path) {
     close();
+    // The kind first, through any link: a device, a FIFO or a socket is refused unopened,
+    // as opening some devices does something (a tape rewinds, a modem dials).
+    struct stat kind {};
+    if (::stat(path.c_str(), &kind) != 0)
+        return errno;
+    if (!S_ISREG(kind.st_mode))
+        return S_ISDIR(kind.st_mode) ? EISDIR : NotRegularFile;
+    // Checked again once open below: a file swapped in between is still caught.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;

@@ -42,7 +42,8 @@ public:
     ByteFile& operator=(const ByteFile&) = delete;
 
     // Opens `path`. Returns 0, or the error number of the failure (NotRegularFile for a
-    // file of another kind; a folder fails as EISDIR); the file is then not open.
+    // file of another kind, told where the system can before it is opened; a folder fails
+    // as EISDIR); the file is then not open.
     int open(const std::string& path);
     // The size at opening, which is as far as reading goes.
     std::uint64_t size() const { return size_; }

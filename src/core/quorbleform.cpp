@@ -127,6 +127,8 @@ TQuorbleForm::TQuorbleForm()
 void TQuorbleForm::FormCreate() {
     Randomize(systemTickCount());
     ResetGame();
+    // The window opens on the first thing to do: Start, not the first option in tab order.
+    ButtonStart.SetFocus();
 }
 
 void TQuorbleForm::GameExitClick() {

@@ -22,7 +22,10 @@ std::string fill(std::string_view source, const std::vector<std::string>& args) 
 
 std::string Text::english() const {
     std::string text = source;
-    if (!verbatim) {
+    if (isCount) {
+        for (auto at = static_cast<std::ptrdiff_t>(text.size()) - 3; at > 0; at -= 3)
+            text.insert(static_cast<std::size_t>(at), ",");
+    } else if (!verbatim) {
         std::vector<std::string> filled;
         for (const Text& arg : args)
             filled.push_back(arg.english());
@@ -37,6 +40,12 @@ Text name(std::string text) {
     Text t;
     t.source = std::move(text);
     t.verbatim = true;
+    return t;
+}
+
+Text count(std::uint64_t n) {
+    Text t = name(std::to_string(n));
+    t.isCount = true;
     return t;
 }
 

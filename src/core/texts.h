@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,7 @@ struct Text {
     std::vector<Text> args;
     std::vector<Text> lines;
     bool verbatim = false;
+    bool isCount = false; // a number of things, its digits grouped as the language writes it
 
     std::string english() const;
     bool empty() const { return source.empty() && lines.empty(); }
@@ -37,5 +39,9 @@ struct Text {
 
 // A name, a path, a number or the system's own text: never translated.
 Text name(std::string text);
+
+// A count of things, shown with its digits grouped in the player's language: "9,985" in
+// English, "9.985" in German.
+Text count(std::uint64_t n);
 
 } // namespace quorble

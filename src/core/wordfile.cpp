@@ -11,6 +11,10 @@
 //   long its lines, makes the game hold more than the buffer and one line.
 // - A line holding a control character (bytes 0 to 31 and 127: NUL, tab, escape, delete)
 //   is no word: the word field and a screen reader would show it cut short or garbled.
+// - A line holding the replacement character U+FFFD is no word: it stands for a character
+//   lost (a UTF-16 surrogate without its partner, an odd last byte), which nobody can type.
+// - A byte-order mark inside the file (U+FEFF, as where two files were joined) is no part of
+//   a word: it is invisible, and no key types it.
 // - A line that is not UTF-8 is read as Windows-1252; accents written decomposed are
 //   composed. The length filter then counts the letters of what is stored.
 // - The table takes at most 1000 words; the file is still opened when it is full, and
@@ -46,7 +50,9 @@ constexpr std::size_t LongestLine = 4096; // bytes; a longer line is no word
 // slowest kind to read, still loads in a fraction of a second.
 constexpr std::uint64_t LargestFile = std::uint64_t{64} << 20;
 constexpr char EndOfData = 26;
+constexpr std::size_t FoldersNamed = 20; // in the message of a word file found nowhere
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 constexpr std::string_view Utf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view Utf16BigEndianMark = "\xFE\xFF";
 
@@ -177,6 +183,21 @@ private:
     bool ended_ = false;                  // the data is used up, or the byte 26 reached
 };
 
+// A non-ASCII line, as UTF-8 without the byte-order marks inside it, in `out` where it
+// had one; nothing when it holds a character lost in decoding.
+std::optional<std::string_view> withoutMarks(std::string_view utf8, std::string& out) {
+    if (utf8.find(ReplacementCharacter) != std::string_view::npos)
+        return std::nullopt;
+    if (utf8.find(ByteOrderMark) == std::string_view::npos)
+        return utf8;
+    out.clear();
+    for (std::size_t at = 0, mark; at < utf8.size(); at = mark + ByteOrderMark.size()) {
+        mark = std::min(utf8.find(ByteOrderMark, at), utf8.size());
+        out.append(utf8.substr(at, mark - at));
+    }
+    return out;
+}
+
 // Past this many letters the filter's answer no longer changes.
 std::size_t letterLimit(LengthFilter filter) {
     return static_cast<std::size_t>(filter.MaxLength == 0 ? filter.MinLength : filter.MaxLength);
@@ -261,10 +282,15 @@ std::string wordFileName(char language, char wordClass) {
 ByteFile openWordFile(const std::string& fileName, const std::vector<std::string>& folders) {
     // Every folder is tried: one that cannot be searched (access denied, a name too long,
     // not a folder, a loop of links) is passed over, and named with its reason at the end.
+    // The dialog names the first of them and counts the rest: the environment may list
+    // thousands, and a box that names them all would keep the window from answering.
     Text detail{QUORBLE_TEXT("Quorble", "The word file %1 is in none of these folders:"),
                 {name(fileName)}};
-    auto passedOver = [&detail](const std::string& folder, const Text& why) {
-        if (why.empty())
+    std::uint64_t unnamed = 0;
+    auto passedOver = [&](const std::string& folder, const Text& why) {
+        if (detail.lines.size() >= FoldersNamed)
+            ++unnamed;
+        else if (why.empty())
             detail.lines.push_back(name(folder));
         else
             detail.lines.push_back(Text{QUORBLE_TEXT("Quorble", "%1 (%2)"), {name(folder), why}});
@@ -282,12 +308,16 @@ ByteFile openWordFile(const std::string& fileName, const std::vector<std::string
             return file;
         passedOver(folder, why);
     }
+    if (unnamed > 0)
+        detail.lines.push_back(Text{unnamed == 1 ? QUORBLE_TEXT("Quorble", "and %1 more folder")
+                                                 : QUORBLE_TEXT("Quorble", "and %1 more folders"),
+                                    {count(unnamed)}});
     throw GameError(ioError(ENOENT), std::move(detail));
 }
 
 void ReadWordFile(ByteFile& file, WordTable& list, std::uint16_t& count, LengthFilter filter) {
     LineReader lines(file);
-    std::string converted, composed; // reused from line to line
+    std::string converted, unmarked, composed; // reused from line to line
     Line line;
     const auto minLength = static_cast<std::size_t>(filter.MinLength);
     while (count < WordListSize && lines.next(line)) {
@@ -298,8 +328,14 @@ void ReadWordFile(ByteFile& file, WordTable& list, std::uint16_t& count, LengthF
         if (line.text.size() < minLength)
             continue;
         // An ASCII line is UTF-8 and has no accent to compose: the usual case.
-        std::string_view word =
-            line.ascii ? line.text : composeAccents(asUtf8(line.text, converted), composed);
+        std::string_view word = line.text;
+        if (!line.ascii) {
+            const std::optional<std::string_view> text =
+                withoutMarks(asUtf8(line.text, converted), unmarked);
+            if (!text || text->empty())
+                continue;
+            word = composeAccents(*text, composed);
+        }
         if (filter.accepts(LetterCount(word, letterLimit(filter))))
             list[++count].assign(word);
     }

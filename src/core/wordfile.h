@@ -36,7 +36,8 @@ std::string wordFileName(char language, char wordClass);
 // in each of `folders` in turn. A folder that cannot be searched is passed over; a file
 // that is found but cannot be opened, is no regular file or is too large for a word file
 // ends the search. Throws GameError with the player's message; when no folder has the
-// file, its detail names each folder, and why one could not be searched.
+// file, its detail names the first 20 folders searched, and why one could not be searched,
+// and counts the others.
 ByteFile openWordFile(const std::string& fileName, const std::vector<std::string>& folders);
 
 // Appends the words of one word file that `filter` accepts to `list` after entry `count`,

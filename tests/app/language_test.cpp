@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -81,6 +82,7 @@ private slots:
     void aboutPopupHoldsItsText();
     void qtsOwnTextsFollowTheLanguage();
     void errorDialogSpeaksTheLanguage();
+    void errorDialogCountsTheFoldersInTheLanguage();
     void theScreenReaderIsToldInTheLanguage();
 
 private:
@@ -317,6 +319,28 @@ void LanguageTest::errorDialogSpeaksTheLanguage() {
         QVERIFY(!shown.detail.contains(QStringLiteral("none of these folders")));
     // Continue has taken the player back to the game, which still reads its English.
     QCOMPARE(f.ButtonStart.Caption.get(), std::string("Start"));
+}
+
+// Past the first 20 folders the dialog counts the rest, its digits grouped as the
+// language writes them.
+void LanguageTest::errorDialogCountsTheFoldersInTheLanguage() {
+    ScratchDir dir;
+    auto app = startGame();
+    TQuorbleForm& f = app->form();
+    f.WordFolders.clear();
+    for (int n = 0; n < 9999; ++n)
+        f.WordFolders.push_back((dir.path() / ("data" + std::to_string(n))).string());
+    ErrorAnswers answers(translated("Continue"));
+    click(widget<QPushButton>(*app, f.ButtonStart));
+    QCOMPARE(answers.shown().size(), std::size_t(1));
+    const QStringList lines = answers.shown()[0].detail.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 22); // the heading, 20 folders and the count
+    const QMap<QString, QString> grouped{
+        {"en", "9,980"}, {"de", "9.980"}, {"fr", QStringLiteral("9\u202F980")}, {"lb", "9.980"}};
+    QCOMPARE(lines.last(),
+             translated(quorble::Text{"and %1 more folders"}).arg(grouped[language()]));
+    if (language() != QLatin1String("en"))
+        QVERIFY(!lines.last().contains(QStringLiteral("more folders")));
 }
 
 void LanguageTest::theScreenReaderIsToldInTheLanguage() {

@@ -8,15 +8,22 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #ifndef _WIN32
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
+
+#include <cstdio>
 
 using namespace testing_app;
 using quorble::TQuorbleForm;
@@ -91,7 +98,16 @@ private slots:
         auto app = startGame();
         TQuorbleForm& f = app->form();
         click(widget<QPushButton>(*app, f.ButtonStart));
-        key(Qt::Key_Space, " ");
+        auto* solve = widget<QPushButton>(*app, f.ButtonSolve);
+        QCOMPARE(QApplication::focusWidget(), solve);
+        // While Space is held the button is not drawn pressed: the game has the key, and
+        // Qt's own button never sees its press.
+        QTest::sendKeyEvent(QTest::Press, solve, Qt::Key_Space, QStringLiteral(" "),
+                            Qt::NoModifier);
+        QVERIFY(!solve->isDown());
+        QTest::sendKeyEvent(QTest::Release, solve, Qt::Key_Space, QStringLiteral(" "),
+                            Qt::NoModifier);
+        QVERIFY(!solve->isDown());
         QCOMPARE(text(*app, f.Attempts), QStringLiteral("1"));
         QCOMPARE(text(*app, f.Letters), QStringLiteral("  "));
         QCOMPARE(widget<QPushButton>(*app, f.ButtonSolve)->text(), QStringLiteral("Check"));
@@ -151,6 +167,87 @@ private slots:
         QVERIFY(start->isEnabled());
         QVERIFY(!start->isDown());
         QVERIFY(widget<QLineEdit>(*app, f.WordLengthMin)->isEnabled());
+    }
+
+    // A folder named like markup, whose word file cannot be opened (it is a folder): the
+    // dialog names it as it stands, and nothing the markup names is read.
+    void markupFolderShownAsItStands_data() {
+        QTest::addColumn<QString>("markup"); // %1: a picture that must stay unread
+        QTest::newRow("picture") << QStringLiteral("<img src=\"%1\">");
+        QTest::newRow("bold") << QStringLiteral("<b>bold</b>");
+        QTest::newRow("link") << QStringLiteral("<a href=\"%1\">link</a>");
+    }
+    void markupFolderShownAsItStands() {
+        QFETCH(QString, markup);
+        ScratchDir dir;
+        const QString picture = QString::fromStdString((dir.path() / "picture.png").string());
+        QImage(64, 64, QImage::Format_RGB32).save(picture);
+        const std::filesystem::path folder =
+            dir.path() / QString(markup).replace(QStringLiteral("%1"), picture).toStdString();
+        std::filesystem::create_directories(folder / "L_n.txt");
+#ifndef _WIN32
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        QVERIFY(inotify_add_watch(watch, picture.toLocal8Bit().constData(), IN_OPEN) >= 0);
+#endif
+        auto app = startGame();
+        TQuorbleForm& f = app->form();
+        f.WordFolders = {folder.string()};
+        ErrorAnswers answers;
+        QElapsedTimer clock;
+        clock.start();
+        click(widget<QPushButton>(*app, f.ButtonStart));
+        std::printf("    Start to the dialog's answer: %lld ms\n",
+                    static_cast<long long>(clock.elapsed()));
+        QCOMPARE(answers.shown().size(), std::size_t(1));
+        const ErrorAnswers::Shown& s = answers.shown().front();
+        QCOMPARE(s.text, QStringLiteral("Access denied"));
+        QCOMPARE(s.detail, QStringLiteral("The word file %1 could not be opened.")
+                               .arg(QString::fromStdString((folder / "L_n.txt").string())));
+#ifndef _WIN32
+        char event[4096];
+        const ssize_t opened = ::read(watch, event, sizeof event);
+        ::close(watch);
+        QVERIFY2(opened < 0, "the picture the folder's name points at was read");
+#endif
+        QVERIFY(s.plain);
+    }
+
+    // 10,000 data folders in the environment, none with the list: the window comes up and
+    // the dialog answers in a moment, naming the first 20 folders and counting the rest.
+    void tenThousandDataFolders() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no XDG_DATA_DIRS: its word folders are fixed");
+#else
+        ScratchDir dir;
+        QStringList data;
+        for (int n = 0; n < 10000; ++n)
+            data << QString::fromStdString((dir.path() / ("data" + std::to_string(n))).string());
+        const QByteArray saved = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_DIRS", data.join(QLatin1Char(':')).toLocal8Bit());
+        QElapsedTimer clock;
+        clock.start();
+        auto app = startGame();
+        const qint64 up = clock.restart();
+        saved.isNull() ? qunsetenv("XDG_DATA_DIRS") : qputenv("XDG_DATA_DIRS", saved);
+        TQuorbleForm& f = app->form();
+        QVERIFY(f.WordFolders.size() >= 10000);
+        ErrorAnswers answers;
+        click(widget<QPushButton>(*app, f.ButtonStart));
+        std::printf("    %zu folders: window up in %lld ms, Start to the dialog's answer in %lld "
+                    "ms, peak memory %ld KiB\n",
+                    f.WordFolders.size() + 1, static_cast<long long>(up),
+                    static_cast<long long>(clock.elapsed()), badfiles::statusKiB("VmHWM"));
+        QCOMPARE(answers.shown().size(), std::size_t(1));
+        const QStringList lines = answers.shown()[0].detail.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 22); // the heading, 20 folders and the count
+        QCOMPARE(lines[1], QString::fromStdString(dir.path().string()));
+        QCOMPARE(
+            lines.last(),
+            QStringLiteral("and %1 more folders")
+                .arg(
+                    QLocale(QLocale::English).toString(qulonglong(f.WordFolders.size() + 1 - 20))));
+#endif
     }
 
     // Lists from other editors, guessed to the end by typed letters: one saved with its

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -158,6 +159,9 @@ void ErrorAnswers::answer() {
         s.defaultButton = box->defaultButton()->text();
     if (box->escapeButton())
         s.escapeButton = box->escapeButton()->text();
+    s.plain = true;
+    for (const QLabel* label : box->findChildren<QLabel*>())
+        s.plain = s.plain && label->textFormat() == Qt::PlainText;
     shown_.push_back(s);
 
     auto focused = [box] { return qobject_cast<QAbstractButton*>(box->focusWidget()); };

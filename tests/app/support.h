@@ -66,6 +66,7 @@ public:
         QMessageBox::Icon icon;
         QStringList buttons;
         QString defaultButton, escapeButton;
+        bool plain = false; // every label of the box shows its text as plain text
     };
     explicit ErrorAnswers(QString press = QStringLiteral("Continue"));
     ~ErrorAnswers();

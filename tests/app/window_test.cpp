@@ -5,10 +5,13 @@
 #include "errordialog.h"
 #include "errors.h"
 #include "style.h"
+#include "wordfolders.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -384,6 +388,41 @@ private slots:
         QCOMPARE(chosen->isChecked(), checkedAfter);
     }
 
+    // The folders searched for a word file after the current one, in their order: the
+    // player's own first, so a list kept there wins; each named once, as a clean path.
+    void wordFoldersInOrder() {
+        const QString program = QCoreApplication::applicationDirPath();
+        QStringList expected;
+#ifdef Q_OS_WIN
+        const QString local = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QVERIFY(!local.isEmpty());
+        expected << local + "/quorble/words" << program + "/words" << program;
+        for (QString& folder : expected)
+            folder = QDir::toNativeSeparators(QDir::cleanPath(folder));
+#else
+        ScratchDir dir;
+        const QString root = QString::fromStdString(dir.path().string());
+        const QByteArray savedHome = qgetenv("XDG_DATA_HOME"), savedDirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_HOME", (root + "/home").toLocal8Bit());
+        // A folder listed twice, once with a slash at its end, is searched once.
+        qputenv("XDG_DATA_DIRS",
+                (root + "/first:" + root + "/second/:" + root + "/first:" + root + "/second")
+                    .toLocal8Bit());
+        expected << root + "/home/quorble/words" << program + "/words"
+                 << QDir::cleanPath(program + "/../share/quorble/words")
+                 << root + "/first/quorble/words" << root + "/second/quorble/words";
+#endif
+        const QStringList folders = fromStd(quorble::ui::wordFolders());
+#ifndef Q_OS_WIN
+        for (const auto& [variable, value] : {std::pair{"XDG_DATA_HOME", savedHome}, std::pair {
+                                                  "XDG_DATA_DIRS",
+                                                  savedDirs
+                                              }})
+            value.isNull() ? qunsetenv(variable) : qputenv(variable, value);
+#endif
+        QCOMPARE(folders, expected);
+    }
+
     void errorDialogShowsTheFailure() {
         auto app = startGame();
         TQuorbleForm& f = app->form();
@@ -400,6 +439,19 @@ private slots:
         QCOMPARE(s.defaultButton, QStringLiteral("Continue"));
         QCOMPARE(s.escapeButton, QStringLiteral("Continue"));
         QVERIFY(!app->ending());
+    }
+
+    // No label of the program reads its text as markup: each shows it as it stands.
+    void everyLabelIsPlainText() {
+        auto app = startGame();
+        chooseMenu(*app, {"Help", "About"});
+        int labels = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                ++labels;
+                QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->text()));
+            }
+        QVERIFY(labels >= 4); // the main window's three and the About popup's
     }
 
     void errorDialogDetail() {

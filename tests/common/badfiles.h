@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,7 +24,16 @@
 
 namespace badfiles {
 
-// A writer that waits until someone opens `path` and from then on makes it grow without
+// Called first in a forked child: it is killed the moment the test that forked it ends,
+// however that ends, so it never outlives the test holding CTest's output pipe open.
+// `parent` is the test's process id from before the fork; a test gone before the death
+// signal was asked for is caught by looking whether the parent is still the test.
+inline void dieWithParent(pid_t parent) {
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)
+        _exit(1);
+}
+
+// A writer that waits until someone reads from `path` and from then on makes it grow without
 // end (by a gigabyte at a time, as holes, so no disk fills): whoever reads to the end of
 // the file as it is now never gets there. Stopped when this goes.
 class GrowingFile {
@@ -32,12 +42,16 @@ public:
         int watch = inotify_init1(IN_CLOEXEC);
         if (watch < 0)
             return;
-        if (inotify_add_watch(watch, path.c_str(), IN_OPEN) < 0) {
+        // The first read, not the open: a reader takes the file's size between the two, and
+        // growth before that would make it a file too large rather than one that grows.
+        if (inotify_add_watch(watch, path.c_str(), IN_ACCESS) < 0) {
             ::close(watch);
             return;
         }
+        const pid_t parent = getpid();
         pid_ = fork();
         if (pid_ == 0) {
+            dieWithParent(parent);
             char event[4096];
             if (::read(watch, event, sizeof event) <= 0)
                 _exit(1);
@@ -89,8 +103,10 @@ inline Bounded runBounded(const std::function<std::string()>& play, std::chrono:
     if (pipe(fds) != 0)
         return b;
     const auto begin = std::chrono::steady_clock::now();
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid == 0) {
+        dieWithParent(parent);
         ::close(fds[0]);
         std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from here
         const long before = statusKiB("VmRSS");

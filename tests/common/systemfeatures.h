@@ -9,7 +9,7 @@ enum class SystemFeature {
     FileLimit,         // a limit of open files that a test can lower and fill
     SpecialFiles,      // a FIFO or a device named like a word file
     BoundedChild,      // a copy of the test process, held to a time and memory bound
-    GrowingOnceOpened, // a file that grows from the moment someone opens it
+    GrowingOnceOpened, // a file that grows from the moment someone reads it
     SocketFiles,       // a socket named like a word file
     LockedFolders,     // a folder the player may not search
 };

@@ -160,13 +160,21 @@ inline std::u32string compose(const std::u32string& text) {
     return out;
 }
 
-// The word a line gives: UTF-8 kept, anything else read as Windows-1252, then composed.
-inline std::string word(std::string_view line) {
+// The word a line gives: UTF-8 kept, anything else read as Windows-1252, without its
+// byte-order marks, then composed. None for a line holding U+FFFD, or only marks.
+inline std::optional<std::string> word(std::string_view line) {
     std::optional<std::u32string> text = decodeUtf8(line);
     if (!text)
-        return encodeUtf8(compose(decodeWindows1252(line)));
-    std::u32string composed = compose(*text);
-    return composed == *text ? std::string(line) : encodeUtf8(composed);
+        text = decodeWindows1252(line);
+    if (text->find(U'\uFFFD') != std::u32string::npos)
+        return std::nullopt;
+    std::u32string kept;
+    for (char32_t c : *text)
+        if (c != 0xFEFF)
+            kept += c;
+    if (kept.empty())
+        return std::nullopt;
+    return encodeUtf8(compose(kept));
 }
 
 // Whether a line holds a C0 control character or DEL.
@@ -178,8 +186,8 @@ inline bool hasControl(std::string_view line) {
 }
 
 // The words a file adds to a table with `room` entries left: lines of up to 4096 bytes,
-// not empty, without a control character, whose word has as many letters as the filter
-// asks.
+// not empty, without a control character, that give a word with as many letters as the
+// filter asks.
 inline std::vector<std::string> words(std::string_view data, quorble::LengthFilter filter,
                                       std::size_t room) {
     std::vector<std::string> out;
@@ -188,7 +196,10 @@ inline std::vector<std::string> words(std::string_view data, quorble::LengthFilt
             break;
         if (line.empty() || line.size() > 4096 || hasControl(line))
             continue;
-        std::string w = word(line);
+        const std::optional<std::string> given = word(line);
+        if (!given)
+            continue;
+        const std::string& w = *given;
         std::size_t n = letters(w);
         bool taken = filter.MaxLength == 0 ? n >= static_cast<std::size_t>(filter.MinLength)
                                            : n >= static_cast<std::size_t>(filter.MinLength) &&

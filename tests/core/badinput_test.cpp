@@ -374,6 +374,16 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   5,
                   "\xC3\x84 \xF0\x9F\x98\x80 p e l "}},
+        // A line with a character lost in decoding is no word, and a mark inside the file
+        // (two lists joined) is no letter: only what can be typed is drawn.
+        BadInput{"utf16_lost_character_and_inner_mark",
+                 [](Game& g) {
+                     g.dir.write("L_n.txt", utf16(u"Maus\xD800\r\n\uFEFFHaus\r\n", false) + "x");
+                     g.start();
+                     for (const char* c : {"h", "a", "u", "s"})
+                         g.type(c);
+                 },
+                 {{}, "word solved", "Haus", 1, 4, "h a u s "}},
         BadInput{"ten_megabyte_line_filtered_out",
                  [](Game& g) {
                      g.dir.write("L_n.txt", TenMegabytes + "\nEi\n");
@@ -429,8 +439,24 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Game& g) {
                      SKIP_WITHOUT(SpecialFiles);
                      SKIP_WITHOUT(BoundedChild);
+                     SKIP_WITHOUT(GrowingOnceOpened);
                      ASSERT_TRUE(makeFifo("L_n.txt"));
-                     withinBounds(g, [](Game& c) { c.start(); });
+                     // Its kind is known before it is opened: it is never opened at all.
+                     EXPECT_FALSE(openedDuring(
+                         "L_n.txt", [&] { withinBounds(g, [](Game& c) { c.start(); }); }));
+                 },
+                 {{"L_n.txt is not a regular file"}, "waiting", "", 0, 0, ""}},
+        BadInput{"link_to_a_fifo_not_opened",
+                 [](Game& g) {
+                     SKIP_WITHOUT(SymbolicLinks);
+                     SKIP_WITHOUT(SpecialFiles);
+                     SKIP_WITHOUT(BoundedChild);
+                     SKIP_WITHOUT(GrowingOnceOpened);
+                     std::filesystem::create_directory("elsewhere");
+                     ASSERT_TRUE(makeFifo("elsewhere/pipe"));
+                     std::filesystem::create_symlink("elsewhere/pipe", "L_n.txt");
+                     EXPECT_FALSE(openedDuring(
+                         "elsewhere/pipe", [&] { withinBounds(g, [](Game& c) { c.start(); }); }));
                  },
                  {{"L_n.txt is not a regular file"}, "waiting", "", 0, 0, ""}},
         BadInput{"fifo_swapped_in_between_two_games",
@@ -578,6 +604,47 @@ INSTANTIATE_TEST_SUITE_P(
                      g.start();
                  },
                  {{"File not found"}, "word open", "----", 1, 0, ""}},
+        // The environment may list thousands of folders: the dialog names the first 20
+        // searched and counts the rest, and the search is done in a moment.
+        BadInput{"ten_thousand_folders_summed_up",
+                 [](Game& g) {
+                     std::vector<std::string> folders;
+                     for (int n = 0; n < 10000; ++n)
+                         folders.push_back((g.dir.path() / ("data" + std::to_string(n))).string());
+                     g.form.WordFolders = folders;
+                     const auto begin = std::chrono::steady_clock::now();
+                     g.start();
+                     std::printf(
+                         "    %zu folders searched in %.3f s\n", folders.size() + 1,
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin)
+                             .count());
+                     std::vector<std::string> named{g.dir.path().string()};
+                     named.insert(named.end(), folders.begin(), folders.begin() + 19);
+                     // Windows names a folder that is not there with its reason.
+                     std::string detail = g.detail;
+                     for (std::size_t at;
+                          (at = detail.find(" (Invalid filename)")) != std::string::npos;)
+                         detail.erase(at, 19);
+                     EXPECT_EQ(detail, noneOf(named) + "\nand 9,981 more folders");
+                 },
+                 {{"File not found"}, "waiting", "", 0, 0, ""}},
+        BadInput{"twenty_and_twenty_one_folders",
+                 [](Game& g) {
+                     std::vector<std::string> folders;
+                     for (int n = 0; n < 20; ++n) {
+                         folders.push_back((g.dir.path() / ("data" + std::to_string(n))).string());
+                         std::filesystem::create_directory(folders.back());
+                     }
+                     g.form.WordFolders.assign(folders.begin(), folders.begin() + 19);
+                     g.start(); // with the current folder, twenty: all named
+                     std::vector<std::string> named{g.dir.path().string()};
+                     named.insert(named.end(), folders.begin(), folders.begin() + 19);
+                     EXPECT_EQ(g.detail, noneOf(named));
+                     g.form.WordFolders = folders;
+                     g.start();
+                     EXPECT_EQ(g.detail, noneOf(named) + "\nand 1 more folder");
+                 },
+                 {{"File not found", "File not found"}, "waiting", "", 0, 0, ""}},
         // A file found but unreadable still ends the search, naming its path.
         BadInput{"unreadable_file_in_a_word_folder_ends_the_search",
                  [](Game& g) {

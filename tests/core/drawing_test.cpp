@@ -123,15 +123,16 @@ TEST_F(GameTest, TransformKeepsHyphensAndTheLetterAfterThem) {
 }
 
 TEST_F(GameTest, DisableDrawsOnlyPlainWordsAndCountsThem) {
-    start("Haus\nK\xC3\xA4se\nMaus\n");
+    start("Haus\nK\xC3\xA4se\nl'eau\nMaus\n");
     form.chooseMenu(form.AccentsDisable);
-    // One word was drawn; of the other two only a plain one may be left.
+    // One word was drawn; of the other three only a plain one may be left: an apostrophe
+    // is no letter.
     int plainLeft = 0;
-    for (std::size_t n = 1; n <= 3; ++n)
+    for (std::size_t n = 1; n <= 4; ++n)
         plainLeft += (form.WordList[n] == "Haus" || form.WordList[n] == "Maus") ? 1 : 0;
     EXPECT_EQ(form.WordsLeft, plainLeft);
     form.chooseMenu(form.AccentsEnable);
-    EXPECT_EQ(form.WordsLeft, 2);
+    EXPECT_EQ(form.WordsLeft, 3);
 }
 
 TEST_F(GameTest, ChoosingTheCheckedAccentModeDoesNotRecount) {

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -82,6 +83,11 @@ void whileGrowingOnceOpened(const std::filesystem::path&, const std::function<vo
     ADD_FAILURE() << whyUnsupported(SystemFeature::GrowingOnceOpened);
 }
 
+bool openedDuring(const std::filesystem::path&, const std::function<void()>&) {
+    ADD_FAILURE() << whyUnsupported(SystemFeature::GrowingOnceOpened);
+    return false;
+}
+
 #else
 
 namespace {
@@ -93,10 +99,12 @@ std::optional<std::string> asPlayerRefused(const std::filesystem::path& path, in
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return std::nullopt;
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid < 0)
         return std::nullopt;
     if (pid == 0) {
+        badfiles::dieWithParent(parent);
         close(pipeFds[0]);
         std::string result = "refused-path-is-usable";
         if (geteuid() == 0) {
@@ -193,6 +201,17 @@ void whileGrowingOnceOpened(const std::filesystem::path& path,
     badfiles::GrowingFile writer(path.string());
     ASSERT_TRUE(writer.running());
     action();
+}
+
+bool openedDuring(const std::filesystem::path& path, const std::function<void()>& action) {
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(watch, 0);
+    EXPECT_GE(inotify_add_watch(watch, path.c_str(), IN_OPEN), 0);
+    action();
+    char event[4096];
+    const bool opened = read(watch, event, sizeof event) > 0;
+    close(watch);
+    return opened;
 }
 
 #endif

@@ -67,6 +67,10 @@ struct BoundedRun {
 // and measures how far its memory grew. Needs BoundedChild.
 BoundedRun runBounded(const std::function<std::string()>& play, std::chrono::seconds limit);
 
+// Whether anyone opened the file at `path` while `action` ran. Needs GrowingOnceOpened,
+// which tells of an open the same way.
+bool openedDuring(const std::filesystem::path& path, const std::function<void()>& action);
+
 // Runs `action` while the file at `path`, once opened by anyone, grows without end.
 // Needs GrowingOnceOpened.
 void whileGrowingOnceOpened(const std::filesystem::path& path, const std::function<void()>& action);

@@ -43,6 +43,15 @@ TEST(Text, ANameStandsAsItIsEvenWithPlaceholders) {
     EXPECT_FALSE(Text{"Start"}.verbatim);
 }
 
+TEST(Text, ACountGroupsItsDigitsByThreesInEnglish) {
+    const std::pair<std::uint64_t, const char*> cases[] = {
+        {0, "0"}, {999, "999"}, {1000, "1,000"}, {9985, "9,985"}, {1234567, "1,234,567"}};
+    for (const auto& [n, english] : cases)
+        EXPECT_EQ(quorble::count(n).english(), english) << n;
+    EXPECT_EQ(Text("and %1 more folders", {quorble::count(9985)}).english(),
+              "and 9,985 more folders");
+}
+
 TEST(GameErrorText, KeepsTheTextsAndGivesTheirEnglish) {
     const quorble::GameError e(Text{"\"%1\" is an invalid integer", {name("x")}},
                                Text{"The word file %1 could not be opened.", {name("L_n.txt")}});
