@@ -3,7 +3,8 @@
 # reader (Orca, its speech going to speech-dispatcher's dummy output), played with keys
 # alone by orca_ear.py, which chooses every key from what Orca's debug log says so far.
 # The word file is written into the current folder: anagrams, which only the places of
-# their letters tell apart, and a word with a hyphen. LANGUAGE is the window's (and Orca's) language.
+# their letters tell apart, and a word with a hyphen. LANGUAGE is the window's language,
+# and Orca's.
 # Skipped (77) without Xvfb, D-Bus, at-spi2-core, python3-pyatspi, xdotool, openbox, Orca
 # or speech-dispatcher.
 #   orca_ear_test.sh PROGRAM english|german [TRANSLATION.ts] [TRANSCRIPT-FILE]
@@ -39,8 +40,9 @@ case $game in
 esac
 
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$scratch/program.err" &
-pids+=($!)
-window=$(timeout 20 xdotool search --sync --onlyvisible --class quorble | head -n1)
+game_pid=$!
+pids+=($game_pid)
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n1)
 [ -n "$window" ] || { keep_log; echo "FAIL: the main window did not appear"; exit 1; }
 xdotool windowfocus --sync "$window" 2>/dev/null
 
