@@ -1,16 +1,18 @@
 ; The 64-bit Windows installer of Quorble (NSIS 3, makensis).
 ;
 ;   makensis -DVERSION=1.0.0 -DSTAGE=<installed tree> -DOUTFILE=<setup.exe> \
-;            -DSIZE_KB=<its size> -DWORDS_NSH=<Delete lines for its words\*.txt> quorble.nsi
-; (scripts/build-windows gives them).
+;            -DSIZE_KB=<its size> -DWORDS_NSH=<lists.nsh> -DLICENCES_NSH=<licences.nsh> \
+;            quorble.nsi
+; (scripts/build-windows gives them). WORDS_NSH has a line ${QuorbleList} "<name>" for each
+; list in words\; LICENCES_NSH the Delete and RMDir lines that remove licences\ by name.
 ;
 ; STAGE is the game as `cmake --install` lays it out for Windows: quorble.exe, words\ and
 ; licences\. Per-user by default (into the user's own programs folder, no administrator
 ; needed); an administrator may choose every user of the computer (Program Files) on the
 ; first page, or give /AllUsers or /CurrentUser on the command line. /S installs silently.
 
-!ifndef VERSION | STAGE | OUTFILE | SIZE_KB | WORDS_NSH
-  !error "give -DVERSION=, -DSTAGE=, -DOUTFILE=, -DSIZE_KB= and -DWORDS_NSH="
+!ifndef VERSION | STAGE | OUTFILE | SIZE_KB | WORDS_NSH | LICENCES_NSH
+  !error "give -DVERSION=, -DSTAGE=, -DOUTFILE=, -DSIZE_KB=, -DWORDS_NSH= and -DLICENCES_NSH="
 !endif
 
 Unicode true
@@ -42,6 +44,8 @@ BrandingText "${NAME} ${VERSION}"
 !include MultiUser.nsh
 !include MUI2.nsh
 !include x64.nsh
+!include LogicLib.nsh
+!include lists.nsh
 
 !define MUI_ICON "quorble.ico"
 !define MUI_UNICON "quorble.ico"
@@ -55,6 +59,9 @@ BrandingText "${NAME} ${VERSION}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
+LangString ListsKept ${LANG_ENGLISH} "These word lists were changed after they were installed, so they were kept. This version's lists were put beside them, with .new added to the name:"
+LangString ListsLeft ${LANG_ENGLISH} "These word lists were changed after they were installed, so they were left in place, in $INSTDIR\words:"
+
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey "ProductName" "${NAME}"
 VIAddVersionKey "CompanyName" "${PUBLISHER}"
@@ -62,6 +69,7 @@ VIAddVersionKey "FileDescription" "${NAME} installer"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}"
+
 
 Function .onInit
   ${IfNot} ${RunningX64}
@@ -80,8 +88,14 @@ FunctionEnd
 Section "Quorble"
   SetOutPath "$INSTDIR"
   File "${STAGE}\quorble.exe"
-  SetOutPath "$INSTDIR\words"
-  File "${STAGE}\words\*.txt"
+  ; A list changed since it was installed is kept; this version's goes beside it.
+  StrCpy $KeptLists ""
+  !define QuorbleList "!insertmacro QUORBLE_INSTALL_LIST"
+  !include "${WORDS_NSH}"
+  !undef QuorbleList
+  ${If} $KeptLists != ""
+    MessageBox MB_OK|MB_ICONINFORMATION "$(ListsKept)$\r$\n$\r$\n$KeptLists" /SD IDOK
+  ${EndIf}
   SetOutPath "$INSTDIR\licences"
   File /r "${STAGE}\licences\*"
   WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -106,10 +120,18 @@ SectionEnd
 Section "Uninstall"
   Delete "$SMPROGRAMS\${NAME}.lnk"
   Delete "$INSTDIR\quorble.exe"
-  ; The lists it installed, by name: a list of the user's own in words\ stays.
+  ; The lists it installed, by name, and only as it installed them: a list of the user's own
+  ; or one she changed stays.
+  StrCpy $KeptLists ""
+  !define QuorbleList "!insertmacro QUORBLE_REMOVE_LIST"
   !include "${WORDS_NSH}"
+  !undef QuorbleList
+  RMDir "$INSTDIR\${INSTALLED_LISTS}"
   RMDir "$INSTDIR\words"
-  RMDir /r "$INSTDIR\licences"
+  ${If} $KeptLists != ""
+    MessageBox MB_OK|MB_ICONINFORMATION "$(ListsLeft)$\r$\n$\r$\n$KeptLists" /SD IDOK
+  ${EndIf}
+  !include "${LICENCES_NSH}"
   Delete "$INSTDIR\uninstall.exe"
   ; Only if empty: a folder the user chose keeps whatever else is in it.
   RMDir "$INSTDIR"
