@@ -42,14 +42,19 @@ BrandingText "${NAME} ${VERSION}"
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${UNINSTALL_KEY}"
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
+; Without elevation, whatever MultiUser asked for: the per-user install needs no rights, and
+; the all-users one starts itself again with them (QUORBLE_ELEVATE_FOR_ALL_USERS).
+RequestExecutionLevel user
 !include MUI2.nsh
 !include x64.nsh
 !include LogicLib.nsh
+!include FileFunc.nsh
 !include lists.nsh
 
 !define MUI_ICON "quorble.ico"
 !define MUI_UNICON "quorble.ico"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\quorble.exe"
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION RunGame
 
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
@@ -60,6 +65,7 @@ BrandingText "${NAME} ${VERSION}"
 !insertmacro MUI_LANGUAGE "English"
 
 LangString ListsKept ${LANG_ENGLISH} "These word lists were changed after they were installed, so they were kept. This version's lists were put beside them, with .new added to the name:"
+LangString GameRunning ${LANG_ENGLISH} "${NAME} is running. Close the game, then press Retry."
 LangString ListsLeft ${LANG_ENGLISH} "These word lists were changed after they were installed, so they were left in place, in $INSTDIR\words:"
 
 VIProductVersion "${VERSION}.0"
@@ -71,18 +77,69 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}"
 
 
+; /AllUsers without administrator rights: the same program started again, asking for them
+; (Windows' consent prompt); this one ends.
+!macro QUORBLE_ELEVATE_FOR_ALL_USERS PROGRAM
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/AllUsers" $1
+  ${IfNot} ${Errors}
+    UserInfo::GetAccountType
+    Pop $1
+    ${If} $1 != "Admin"
+      ExecShell "runas" "${PROGRAM}" "$0"
+      Quit
+    ${EndIf}
+  ${EndIf}
+!macroend
+
 Function .onInit
   ${IfNot} ${RunningX64}
     MessageBox MB_OK|MB_ICONSTOP "${NAME} needs 64-bit Windows."
     Abort
   ${EndIf}
   SetRegView 64
+  !insertmacro QUORBLE_ELEVATE_FOR_ALL_USERS "$EXEPATH"
   !insertmacro MULTIUSER_INIT
+FunctionEnd
+
+; The finish page's "Run Quorble": never with the installer's administrator rights. An
+; elevated installer has Explorer start it, as the user who is logged on.
+Function RunGame
+  SetOutPath "$INSTDIR"
+  UserInfo::GetAccountType
+  Pop $0
+  ${If} $0 == "Admin"
+    Exec '"$WINDIR\explorer.exe" "$INSTDIR\quorble.exe"'
+  ${Else}
+    Exec '"$INSTDIR\quorble.exe"'
+  ${EndIf}
 FunctionEnd
 
 Function un.onInit
   SetRegView 64
+  !insertmacro QUORBLE_ELEVATE_FOR_ALL_USERS "$INSTDIR\uninstall.exe"
   !insertmacro MULTIUSER_UNINIT
+  Call un.QuorbleGameClosed
+FunctionEnd
+
+; Waits, asking, until the installed game is not running: a running program cannot be
+; removed. Nothing is removed before. A silent uninstall with the game running removes
+; nothing and ends with status 2.
+Function un.QuorbleGameClosed
+  ${DoWhile} ${FileExists} "$INSTDIR\quorble.exe"
+    ; Windows lets no one write to a running program's file.
+    ClearErrors
+    FileOpen $0 "$INSTDIR\quorble.exe" a
+    ${IfNot} ${Errors}
+      FileClose $0
+      ${ExitDo}
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(GameRunning)" /SD IDCANCEL IDRETRY again
+    SetErrorLevel 2
+    Quit
+    again:
+  ${Loop}
 FunctionEnd
 
 Section "Quorble"
@@ -118,8 +175,19 @@ Section "Quorble"
 SectionEnd
 
 Section "Uninstall"
+  ; Started again since the question: the program goes first, and if it cannot, nothing does.
+  ${Do}
+    ClearErrors
+    Delete "$INSTDIR\quorble.exe"
+    ${IfNot} ${Errors}
+      ${ExitDo}
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(GameRunning)" /SD IDCANCEL IDRETRY retry
+    SetErrorLevel 2
+    Quit
+    retry:
+  ${Loop}
   Delete "$SMPROGRAMS\${NAME}.lnk"
-  Delete "$INSTDIR\quorble.exe"
   ; The lists it installed, by name, and only as it installed them: a list of the user's own
   ; or one she changed stays.
   StrCpy $KeptLists ""
