@@ -15,11 +15,12 @@ set(_quorble_data "${_quorble_root}/data")
 set(QUORBLE_ICON_SIZES 16 32 48 64 128 256)
 
 if(WIN32)
-  # Icon group MAINICON and the application manifest (RT_MANIFEST 1).
+  # Icon group MAINICON, the application manifest (RT_MANIFEST 1) and the version.
   set(_quorble_rc "${_quorble_root}/windows/quorble.rc")
   target_sources(quorble PRIVATE "${_quorble_rc}")
   set_property(SOURCE "${_quorble_rc}" APPEND PROPERTY OBJECT_DEPENDS
                "${_quorble_root}/windows/quorble.ico" "${_quorble_root}/windows/quorble.manifest")
+  set_property(SOURCE "${_quorble_rc}" APPEND PROPERTY COMPILE_DEFINITIONS ${QUORBLE_RC_DEFINITIONS})
   # A windowed program: no console window behind the game.
   set_target_properties(quorble PROPERTIES WIN32_EXECUTABLE ON)
   if(MSVC)
