@@ -21,6 +21,8 @@ if(WIN32)
   set_property(SOURCE "${_quorble_rc}" APPEND PROPERTY OBJECT_DEPENDS
                "${_quorble_root}/windows/quorble.ico" "${_quorble_root}/windows/quorble.manifest")
   set_property(SOURCE "${_quorble_rc}" APPEND PROPERTY COMPILE_DEFINITIONS ${QUORBLE_RC_DEFINITIONS})
+  # No DLL from the program's folder or the current one.
+  quorble_delay_load(quorble)
   # A windowed program: no console window behind the game.
   set_target_properties(quorble PROPERTIES WIN32_EXECUTABLE ON)
   if(MSVC)

@@ -1,0 +1,47 @@
+# Keeps quorble.exe from loading a DLL planted in its own folder or the current one.
+#
+# Windows looks for a statically imported DLL in the program's folder first, unless the DLL
+# is one of its KnownDLLs. The system DLLs below are not: quorble.exe imports them
+# delay-loaded instead, each at its first call, by LoadLibrary, after the program's entry
+# point (windows/dllsearch.cpp) has limited that search to the system folder with
+# SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32). The KnownDLLs it still imports
+# directly always come from the system folder.
+#
+# How: for each, a delay-import library of the same name (made by dlltool from the
+# functions MinGW-w64's import library has) in a folder searched before the system's, so
+# that Qt's own "-lversion" and the others link against it.
+set(QUORBLE_DELAY_LOADED authz d3d11 d3d9 dwmapi dxgi netapi32 userenv uxtheme version winmm
+                         wtsapi32)
+
+function(quorble_delay_load target)
+  find_program(QUORBLE_DLLTOOL NAMES ${CMAKE_CXX_COMPILER_TARGET}-dlltool x86_64-w64-mingw32-dlltool
+               REQUIRED)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/delayload)
+  file(MAKE_DIRECTORY ${dir})
+  foreach(dll ${QUORBLE_DELAY_LOADED})
+    find_library(QUORBLE_IMPORT_LIB_${dll} NAMES lib${dll}.a REQUIRED NO_CACHE)
+    set(lib ${QUORBLE_IMPORT_LIB_${dll}})
+    execute_process(COMMAND ${CMAKE_NM} -g --defined-only ${lib} OUTPUT_VARIABLE symbols
+                    COMMAND_ERROR_IS_FATAL ANY)
+    # A function has its code stub (T) and its import address (I __imp_); data, which cannot
+    # be delay-loaded, only the latter.
+    string(REGEX MATCHALL "[0-9a-f]+ T [^\n]+" stubs "${symbols}")
+    set(def "LIBRARY ${dll}.dll\nEXPORTS\n")
+    foreach(stub ${stubs})
+      string(REGEX REPLACE "^[0-9a-f]+ T " "" name "${stub}")
+      if(symbols MATCHES " I __imp_${name}\n")
+        string(APPEND def "  ${name}\n")
+      endif()
+    endforeach()
+    file(WRITE ${dir}/${dll}.def "${def}")
+    execute_process(COMMAND ${QUORBLE_DLLTOOL} --input-def ${dir}/${dll}.def --dllname ${dll}.dll
+                            --output-delaylib ${dir}/lib${dll}.a
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+  target_link_directories(${target} BEFORE PRIVATE ${dir})
+  # The delay-load helper, wanted from the start so that it links wherever it stands.
+  target_link_options(${target} PRIVATE LINKER:--undefined=__delayLoadHelper2)
+  target_link_libraries(${target} PRIVATE delayimp)
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/windows/dllsearch.cpp)
+  target_link_options(${target} PRIVATE LINKER:--entry=quorbleStartup)
+endfunction()
