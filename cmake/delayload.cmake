@@ -34,9 +34,11 @@ function(quorble_delay_load target)
       endif()
     endforeach()
     file(WRITE ${dir}/${dll}.def "${def}")
-    execute_process(COMMAND ${QUORBLE_DLLTOOL} --input-def ${dir}/${dll}.def --dllname ${dll}.dll
-                            --output-delaylib ${dir}/lib${dll}.a
-                    COMMAND_ERROR_IS_FATAL ANY)
+    # Relative names: dlltool names the library's members and symbols after the path it is
+    # given, and the linker orders import data by those names; any folder gives one program.
+    execute_process(COMMAND ${QUORBLE_DLLTOOL} --input-def ${dll}.def --dllname ${dll}.dll
+                            --output-delaylib lib${dll}.a
+                    WORKING_DIRECTORY ${dir} COMMAND_ERROR_IS_FATAL ANY)
   endforeach()
   target_link_directories(${target} BEFORE PRIVATE ${dir})
   # The delay-load helper, wanted from the start so that it links wherever it stands.
