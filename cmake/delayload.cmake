@@ -40,7 +40,11 @@ function(quorble_delay_load target)
                             --output-delaylib lib${dll}.a
                     WORKING_DIRECTORY ${dir} COMMAND_ERROR_IS_FATAL ANY)
   endforeach()
-  target_link_directories(${target} BEFORE PRIVATE ${dir})
+  # Named relative to the build folder, where the linker runs: the linker orders import data
+  # by the names of the archives it came from, so an absolute name would put them before
+  # or after the system's (/usr/...) depending on where the checkout is.
+  file(RELATIVE_PATH relative ${CMAKE_BINARY_DIR} ${dir})
+  target_link_options(${target} BEFORE PRIVATE -L${relative})
   # The delay-load helper, wanted from the start so that it links wherever it stands.
   target_link_options(${target} PRIVATE LINKER:--undefined=__delayLoadHelper2)
   target_link_libraries(${target} PRIVATE delayimp)
