@@ -49,6 +49,7 @@ RequestExecutionLevel user
 !include x64.nsh
 !include LogicLib.nsh
 !include FileFunc.nsh
+!include WinVer.nsh
 !include lists.nsh
 
 !define MUI_ICON "quorble.ico"
@@ -62,11 +63,29 @@ RequestExecutionLevel user
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; In Windows' display language where it is one of these, else English.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Luxembourgish"
 
 LangString ListsKept ${LANG_ENGLISH} "These word lists were changed after they were installed, so they were kept. This version's lists were put beside them, with .new added to the name:"
+LangString ListsKept ${LANG_GERMAN} "Diese Wortlisten wurden nach der Installation geändert und deshalb behalten. Die Listen dieser Version liegen daneben, mit .new am Ende des Namens:"
+LangString ListsKept ${LANG_FRENCH} "Ces listes de mots ont été modifiées après leur installation : elles ont été gardées. Les listes de cette version sont à côté, avec .new à la fin du nom :"
+LangString ListsKept ${LANG_LUXEMBOURGISH} "Dës Wuertlëschte goufen no der Installatioun geännert an dofir behalen. D'Lëschte vun dëser Versioun leien dernieft, mat .new um Enn vum Numm:"
 LangString GameRunning ${LANG_ENGLISH} "${NAME} is running. Close the game, then press Retry."
+LangString GameRunning ${LANG_GERMAN} "${NAME} läuft noch. Beenden Sie das Spiel und klicken Sie dann auf Wiederholen."
+LangString GameRunning ${LANG_FRENCH} "${NAME} est en cours d'exécution. Fermez le jeu, puis cliquez sur Réessayer."
+LangString GameRunning ${LANG_LUXEMBOURGISH} "${NAME} leeft nach. Maacht d'Spill zou a probéiert et dann nach eng Kéier."
 LangString ListsLeft ${LANG_ENGLISH} "These word lists were changed after they were installed, so they were left in place, in $INSTDIR\words:"
+LangString ListsLeft ${LANG_GERMAN} "Diese Wortlisten wurden nach der Installation geändert und deshalb in $INSTDIR\words gelassen:"
+LangString ListsLeft ${LANG_FRENCH} "Ces listes de mots ont été modifiées après leur installation : elles sont restées dans $INSTDIR\words :"
+LangString ListsLeft ${LANG_LUXEMBOURGISH} "Dës Wuertlëschte goufen no der Installatioun geännert an dofir an $INSTDIR\words gelooss:"
+; Qt 6.4 runs on 64-bit Windows 10 from version 1809 (build 17763) on.
+LangString NeedsWindows ${LANG_ENGLISH} "${NAME} needs 64-bit Windows 10, version 1809 or later."
+LangString NeedsWindows ${LANG_GERMAN} "${NAME} benötigt ein 64-Bit-Windows 10, Version 1809 oder neuer."
+LangString NeedsWindows ${LANG_FRENCH} "${NAME} nécessite Windows 10 64 bits, version 1809 ou ultérieure."
+LangString NeedsWindows ${LANG_LUXEMBOURGISH} "${NAME} brauch e 64-Bit-Windows 10, Versioun 1809 oder méi nei."
 
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey "ProductName" "${NAME}"
@@ -95,8 +114,10 @@ VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}"
 
 Function .onInit
   ${IfNot} ${RunningX64}
-    MessageBox MB_OK|MB_ICONSTOP "${NAME} needs 64-bit Windows."
-    Abort
+  ${OrIfNot} ${AtLeastBuild} 17763
+    MessageBox MB_OK|MB_ICONSTOP "$(NeedsWindows)" /SD IDOK
+    SetErrorLevel 3
+    Quit
   ${EndIf}
   SetRegView 64
   !insertmacro QUORBLE_ELEVATE_FOR_ALL_USERS "$EXEPATH"

@@ -2,6 +2,9 @@
 # The Windows installer as a player meets it, under Wine on the X display $DISPLAY (with a
 # window manager), in the scratch Wine prefix $WINEPREFIX:
 #   play_installed.sh SETUP.EXE [SCREENSHOT.png]
+# 0. Under a Windows older than 10 version 1809 (Wine told to be Windows 7), the installer
+#    refuses: silently with status 3; in a German session with a German message box (read
+#    with OCR). Under Windows 10 its first page is German there. Nothing is installed.
 # 1. SETUP.EXE /S installs for the current user: quorble.exe, the twelve lists in words\,
 #    the licences, the uninstaller, the Start-menu shortcut and the Apps & features entry
 #    with the version and the publisher.
@@ -36,6 +39,42 @@ reg_value() {
   wine_ reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' |
     sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
 }
+
+# --- 0. The Windows version and the installer's language ----------------------------------
+windows_version() { wine_ reg add 'HKCU\Software\Wine' /v Version /d "$1" /f >/dev/null 2>&1; }
+shot=$(mktemp -d)
+# The text of the installer's window, started in a German session; then Escape or Return.
+german_window() {
+  LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$wine_run" "$setup" &
+  local w= _
+  for _ in $(seq 1 30); do
+    sleep 1
+    w=$(xdotool search --onlyvisible --name 'Quorble' 2>/dev/null | head -n1)
+    [ -n "$w" ] && break
+  done
+  [ -n "$w" ] || fail "the installer showed no window in a German session"
+  sleep 1
+  xdotool windowactivate --sync "$w" >/dev/null 2>&1
+  import -window "$w" "$shot/setup.png"
+  convert "$shot/setup.png" -resize 300% "$shot/setup-large.png"
+  tesseract "$shot/setup-large.png" - 2>/dev/null | tr '\n' ' '
+  xdotool key "$1"
+  wait $!
+}
+windows_version win7
+wine_ "$setup" /S
+status=$?
+[ $status -eq 3 ] || fail "under Windows 7 the silent installer ended with status $status, not 3"
+refusal=$(german_window Return)
+echo "under Windows 7, in German: \"$refusal\""
+[[ $refusal == *"64-Bit-"*"Windows 10"*"1809 oder neuer"* ]] || fail "no German refusal under Windows 7"
+[ -z "$(reg_value InstallLocation)" ] || fail "the installer installed under Windows 7"
+windows_version win10
+first=$(german_window Escape)
+echo "first page, in German: \"$first\""
+[[ $first == *"Benutzer"* ]] || fail "the installer's first page is not German in a German session"
+[ -z "$(reg_value InstallLocation)" ] || fail "Escape on the first page installed the game"
+rm -rf "$shot"
 
 # --- 1. Install -----------------------------------------------------------------------------
 start=$(date +%s%N)
