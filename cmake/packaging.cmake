@@ -33,7 +33,8 @@ if(WIN32)
   # Everything linked into quorble.exe has its licence in licences\ beside it, which the
   # installer and the zip carry (scripts/build-windows): the game's own, Qt's with the
   # third-party code built into it (as scripts/build-windows-qt collected them), and the
-  # compiler's run-time (GCC's libstdc++ and libgcc, MinGW-w64's CRT and winpthreads).
+  # compiler's run-time (GCC's libstdc++ and libgcc, MinGW-w64's CRT and winpthreads), and
+  # Qt's translations of its own texts.
   set(_quorble_qt_licences "${QUORBLE_WINDOWS_QT}/share/licenses/qt6-base")
   if(NOT QUORBLE_WINDOWS_QT OR NOT EXISTS "${_quorble_qt_licences}/SOURCE-VERSION")
     message(WARNING "Qt's licences not found (QUORBLE_WINDOWS_QT from scripts/build-windows-qt): "
@@ -48,7 +49,7 @@ if(WIN32)
   configure_file("${_quorble_root}/windows/licences.txt.in" licences/README.txt @ONLY)
   install(FILES "${CMAKE_CURRENT_BINARY_DIR}/licences/README.txt" DESTINATION licences)
   install(FILES "${_quorble_root}/LICENSE" DESTINATION licences/quorble RENAME LICENSE.txt)
-  foreach(package gcc-mingw-w64-base mingw-w64-common)
+  foreach(package gcc-mingw-w64-base mingw-w64-common qt6-translations-l10n)
     set(copyright "/usr/share/doc/${package}/copyright")
     if(EXISTS "${copyright}")
       install(FILES "${copyright}" DESTINATION licences/${package} RENAME copyright.txt)
