@@ -36,15 +36,21 @@ if(WIN32)
   # compiler's run-time (GCC's libstdc++ and libgcc, MinGW-w64's CRT and winpthreads), and
   # Qt's translations of its own texts.
   set(_quorble_qt_licences "${QUORBLE_WINDOWS_QT}/share/licenses/qt6-base")
+  # A package without them may not be given to anyone: no build without them.
   if(NOT QUORBLE_WINDOWS_QT OR NOT EXISTS "${_quorble_qt_licences}/SOURCE-VERSION")
-    message(WARNING "Qt's licences not found (QUORBLE_WINDOWS_QT from scripts/build-windows-qt): "
-                    "the installed folder will lack them")
-    set(QUORBLE_QT_SOURCE_VERSION "(unknown)")
+    message(FATAL_ERROR "Qt's licences not found in ${_quorble_qt_licences} (a Qt for Windows "
+                        "from scripts/build-windows-qt collects them)")
   else()
     file(STRINGS "${_quorble_qt_licences}/SOURCE-VERSION" QUORBLE_QT_SOURCE_VERSION
          LIMIT_COUNT 1)
     string(REGEX REPLACE "^qt6-base " "" QUORBLE_QT_SOURCE_VERSION "${QUORBLE_QT_SOURCE_VERSION}")
     install(DIRECTORY "${_quorble_qt_licences}/" DESTINATION licences/qt6-base)
+  endif()
+  # The commit built, whose source archive lies beside the packages (scripts/build-windows).
+  execute_process(COMMAND git -C "${_quorble_root}" rev-parse HEAD OUTPUT_VARIABLE QUORBLE_COMMIT
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE _quorble_git)
+  if(NOT _quorble_git EQUAL 0)
+    set(QUORBLE_COMMIT "(not built from a git checkout)")
   endif()
   configure_file("${_quorble_root}/windows/licences.txt.in" licences/README.txt @ONLY)
   install(FILES "${CMAKE_CURRENT_BINARY_DIR}/licences/README.txt" DESTINATION licences)
@@ -54,7 +60,7 @@ if(WIN32)
     if(EXISTS "${copyright}")
       install(FILES "${copyright}" DESTINATION licences/${package} RENAME copyright.txt)
     else()
-      message(WARNING "${copyright} not found: the installed folder will lack it")
+      message(FATAL_ERROR "${copyright} not found: the packages would lack its licence")
     endif()
   endforeach()
 else()
