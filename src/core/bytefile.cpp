@@ -121,10 +121,14 @@ int errorNumber(DWORD error) {
     }
 }
 
-// Windows says "path not found" both for a folder on the way that is not there and for a
-// file on the way; Linux tells them apart (not there, not a folder), and so does the game:
-// the nearest part of the path that is there says which.
+// Windows says "path not found" for a folder on the way that is not there, for a file on
+// the way and for a name longer than a folder's entry can be; Linux tells them apart (not
+// there, not a folder, name too long), and so does the game: a name past 255 characters is
+// too long, else the nearest part of the path that is there says which.
 int pathNotFound(const std::filesystem::path& name) {
+    for (const std::filesystem::path& part : name)
+        if (part.native().size() > 255)
+            return ENAMETOOLONG;
     for (std::filesystem::path part = name.parent_path();
          !part.empty() && part != part.parent_path(); part = part.parent_path()) {
         const DWORD attributes = GetFileAttributesW(part.c_str());
