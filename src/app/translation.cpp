@@ -28,18 +28,22 @@ void keep(std::unique_ptr<QTranslator> translator) {
 }
 
 // Qt's own texts (an edit field's context menu, for one) come with Qt where it brings them:
-// Debian keeps them in Qt's translations folder. Qt has no Luxembourgish; its German stands
-// in, which every child in Luxembourg reads from the first school year.
+// Debian keeps them in Qt's translations folder; the Windows build carries them in its
+// resources. Qt has no Luxembourgish; its German stands in, which every child in Luxembourg
+// reads from the first school year.
 void loadQtTexts(const QString& language) {
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QStringList folders = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                 QStringLiteral(":/qt-i18n")};
     QStringList candidates = {language};
     if (language == QLatin1String("lb"))
         candidates << QStringLiteral("de");
     for (const QString& candidate : candidates) {
-        auto qt = std::make_unique<QTranslator>();
-        if (qt->load(QStringLiteral("qtbase_") + candidate, folder)) {
-            keep(std::move(qt));
-            return;
+        for (const QString& folder : folders) {
+            auto qt = std::make_unique<QTranslator>();
+            if (qt->load(QStringLiteral("qtbase_") + candidate, folder)) {
+                keep(std::move(qt));
+                return;
+            }
         }
     }
 }
