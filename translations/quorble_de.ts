@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid integer</source>
-        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+        <translation>„%1“ ist keine Zahl. Tippe bei Minimum und Maximum eine Zahl von 0 bis 99.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a word length: it must be from 0 to 99</source>
@@ -181,11 +181,11 @@
     </message>
     <message>
         <source>Disable</source>
-        <translation>Weglassen</translation>
+        <translation>Wörter weglassen</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation>Umschreiben</translation>
+        <translation>Umschreiben (ä → ae)</translation>
     </message>
     <message>
         <source>Accents/umlauts</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>A word file must be a plain text file; a FIFO, a socket or a device is never read.</source>
-        <translation>Eine Wortdatei muss eine einfache Textdatei sein; eine FIFO, ein Socket oder ein Gerät wird nie gelesen.</translation>
+        <translation>Eine Wortdatei muss eine gewöhnliche Textdatei sein, wie ein Texteditor sie speichert. Diese Datei ist eine Verbindung zu einem anderen Programm oder zu einem Gerät und wird nie gelesen.</translation>
     </message>
     <message>
         <source>Minimum word length</source>
@@ -382,11 +382,11 @@ Help &gt; About
 = Quorble - Rate das Wort =
 ===========================
 
-Quorble sucht sich aus seinen Wortdateien ein Wort aus und zeigt es als eine
+Quorble nimmt zufällig ein Wort aus seinen Wortdateien und zeigt es als eine
 Reihe von Strichen, einen für jeden Buchstaben. Dein Ziel ist es, das Wort mit
 so wenigen Versuchen wie möglich zu finden; die Zahl deiner Versuche steht
 neben dem Wort. Ein Zeichen im Wort, das kein Buchstabe ist, zum Beispiel ein
-Apostroph, ein Leerzeichen oder eine Ziffer, wird gleich gezeigt und muss
+Apostroph, ein Leerzeichen oder eine Ziffer, wird sofort gezeigt und muss
 nicht geraten werden; das gilt auch für einen Bindestrich, der darum genauso
 aussieht wie ein versteckter Buchstabe.
 Du kannst das Wort auf zwei Arten finden:
@@ -457,16 +457,17 @@ Einstellungen &gt; Ersten Buchstaben zeigen
 
 Einstellungen &gt; Akzente/Umlaute
 -------------------------------
-  Wählt, was mit Wörtern mit Akzenten oder Umlauten geschieht, eins von drei:
+  Wählt, was mit Wörtern mit Akzenten oder Umlauten geschieht. Du hast drei
+  Möglichkeiten:
     - Zulassen: Solche Wörter können gezogen werden, so wie sie geschrieben
       werden.
-    - Weglassen: Solche Wörter werden nie gezogen. Nur Wörter, die allein aus
-      den Buchstaben A bis Z bestehen, werden gezogen; Wörter mit Bindestrich,
-      Apostroph oder Leerzeichen fallen also auch weg.
-    - Umschreiben: Solche Wörter werden mit einfachen Buchstaben geschrieben
-      gezogen: Akzente fallen weg (zum Beispiel wird é zu e und ç zu c),
-      Umlaute werden als zwei Buchstaben geschrieben (zum Beispiel wird ä zu
-      ae) und ß wird zu ss.
+    - Wörter weglassen: Solche Wörter werden nie gezogen. Nur Wörter, die
+      allein aus den Buchstaben A bis Z bestehen, werden gezogen; Wörter mit
+      Bindestrich, Apostroph oder Leerzeichen fallen also auch weg.
+    - Umschreiben (ä → ae): Solche Wörter werden gezogen, aber mit einfachen
+      Buchstaben geschrieben: Akzente fallen weg (zum Beispiel wird é zu e und
+      ç zu c), Umlaute werden als zwei Buchstaben geschrieben (zum Beispiel
+      wird ä zu ae) und ß wird zu ss.
 
 Hilfe &gt; Hilfe
 -------------
@@ -513,7 +514,7 @@ Hilfe &gt; Über
     </message>
     <message>
         <source>Escape</source>
-        <translation>Escape</translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Ctrl+%1</source>

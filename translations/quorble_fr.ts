@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid integer</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valable</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre. Tape un nombre de 0 à 99 dans Minimum et Maximum.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a word length: it must be from 0 to 99</source>
@@ -181,11 +181,11 @@
     </message>
     <message>
         <source>Disable</source>
-        <translation>Enlever</translation>
+        <translation>Enlever ces mots</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation>Transformer</translation>
+        <translation>Transformer (é → e)</translation>
     </message>
     <message>
         <source>Accents/umlauts</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>A word file must be a plain text file; a FIFO, a socket or a device is never read.</source>
-        <translation>Un fichier de mots doit être un simple fichier texte&#xa0;; une FIFO, un socket ou un périphérique n&apos;est jamais lu.</translation>
+        <translation>Un fichier de mots doit être un simple fichier texte, comme l&apos;enregistre un éditeur de texte. Ce fichier est une connexion avec un autre programme ou avec un appareil et n&apos;est jamais lu.</translation>
     </message>
     <message>
         <source>Minimum word length</source>
@@ -386,16 +386,16 @@ Quorble choisit un mot au hasard dans ses fichiers de mots et le montre sous
 la forme d&apos;une rangée de tirets, un pour chaque lettre. Ton but est de trouver
 le mot en aussi peu d&apos;essais que possible&#xa0;; le nombre d&apos;essais est affiché à
 côté du mot. Un caractère du mot qui n&apos;est pas une lettre, comme une
-apostrophe, une espace ou un chiffre, est montré tel quel et n&apos;est pas à
+apostrophe, un espace ou un chiffre, est montré tel quel et n&apos;est pas à
 deviner&#xa0;; c&apos;est aussi le cas du trait d&apos;union, qui ressemble donc tout à fait
 à une lettre cachée.
 Il y a deux façons de trouver le mot&#xa0;:
   - Tape des lettres une à une. Une lettre qui se trouve dans le mot est
-    montrée à toutes les places où elle apparaît. Chaque caractère que tu
-    tapes compte comme un essai, même si tu l&apos;as déjà essayé. Les lettres de A
-    à Z peuvent être tapées en majuscule ou en minuscule&#xa0;; une lettre avec un
-    accent ou un tréma est une lettre à part et doit être tapée comme elle est
-    écrite dans le mot.
+    montrée partout où elle apparaît. Chaque caractère que tu tapes compte
+    comme un essai, même si tu l&apos;as déjà essayé. Les lettres de A à Z
+    peuvent être tapées en majuscule ou en minuscule&#xa0;; une lettre avec un
+    accent ou un tréma est une lettre à part et doit être tapée comme elle
+    est écrite dans le mot.
   - Appuie sur «&#xa0;Résoudre&#xa0;», tape le mot entier dans le champ du mot et
     appuie sur «&#xa0;Vérifier&#xa0;». Cela compte comme un essai. Une bonne réponse
     termine le mot&#xa0;; après une mauvaise réponse, le mot est de nouveau caché
@@ -407,8 +407,8 @@ tirer le premier mot. Appuie sur «&#xa0;Suivant&#xa0;» pour tirer chacun des m
 suivants&#xa0;; ce n&apos;est possible qu&apos;une fois le mot en cours trouvé. Au-dessus du
 mot, le nombre entre crochets indique combien de mots il restait à tirer, en
 comptant celui qui vient d&apos;être tiré. Quand tous les mots ont été tirés, le
-champ du mot affiche «&#xa0;Tous les mots sont joués&#xa0;!&#xa0;»&#xa0;; quand les options du jeu
-ne choisissent aucun mot, il affiche «&#xa0;Aucun mot trouvé&#xa0;!&#xa0;».
+champ du mot affiche «&#xa0;Tous les mots sont joués&#xa0;!&#xa0;»&#xa0;; quand aucun mot ne
+correspond aux options du jeu, il affiche «&#xa0;Aucun mot trouvé&#xa0;!&#xa0;».
 
 Les mots qui peuvent être tirés dépendent des options du jeu&#xa0;:
   - la langue&#xa0;: anglais, français, allemand ou luxembourgeois&#xa0;;
@@ -446,8 +446,8 @@ Jeu &gt; Quitter
 Réglages
 --------
   Les réglages sont des interrupteurs que tu peux changer à tout moment,
-  aussi pendant une partie. Un changement peut ne compter qu&apos;après avoir
-  appuyé sur «&#xa0;Suivant&#xa0;».
+  même pendant une partie. Un changement peut ne compter qu&apos;une fois que tu
+  as appuyé sur «&#xa0;Suivant&#xa0;».
 
 Réglages &gt; Montrer les lettres tapées
 -------------------------------------
@@ -456,21 +456,21 @@ Réglages &gt; Montrer les lettres tapées
 
 Réglages &gt; Montrer la première lettre
 -------------------------------------
-  Montre la première lettre du mot comme indice, mais pas ses autres places
-  dans le mot.
+  Montre la première lettre du mot comme indice, mais pas aux autres
+  endroits où elle se trouve dans le mot.
 
 Réglages &gt; Accents/trémas
 -------------------------
-  Choisit ce qui arrive aux mots avec des accents ou des trémas, un choix
-  parmi trois&#xa0;:
-    - Garder&#xa0;: ces mots peuvent être tirés, écrits comme ils s&apos;écrivent.
-    - Enlever&#xa0;: ces mots ne sont jamais tirés. Seuls les mots faits des
+  Choisit ce qui arrive aux mots avec des accents ou des trémas. Tu as trois
+  choix&#xa0;:
+    - Garder&#xa0;: ces mots peuvent être tirés, tels qu&apos;ils s&apos;écrivent.
+    - Enlever ces mots&#xa0;: ils ne sont jamais tirés. Seuls les mots faits des
       lettres de A à Z sont tirés&#xa0;; les mots avec un trait d&apos;union, une
-      apostrophe ou une espace sont donc laissés de côté eux aussi.
-    - Transformer&#xa0;: ces mots sont tirés écrits avec des lettres simples&#xa0;: les
-      accents et les trémas français disparaissent (par exemple é devient e,
-      ç devient c et ï devient i), les trémas allemands s&apos;écrivent avec deux
-      lettres (par exemple ä devient ae) et ß devient ss.
+      apostrophe ou un espace sont donc laissés de côté eux aussi.
+    - Transformer (é → e)&#xa0;: ces mots sont tirés, mais écrits avec des lettres
+      simples&#xa0;: les accents et les trémas français disparaissent (par exemple
+      é devient e, ç devient c et ï devient i), les trémas allemands
+      s&apos;écrivent avec deux lettres (par exemple ä devient ae) et ß devient ss.
 
 Aide &gt; Aide
 -----------

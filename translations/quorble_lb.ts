@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid integer</source>
-        <translation>„%1“ ass keng gëlteg ganz Zuel</translation>
+        <translation>„%1“ ass keng Zuel. Tipp bei Minimum a Maximum eng Zuel vun 0 bis 99.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a word length: it must be from 0 to 99</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Game options:</source>
-        <translation>Optioune fir d&apos;Spill:</translation>
+        <translation>Optioune vum Spill:</translation>
     </message>
     <message>
         <source> English</source>
@@ -181,11 +181,11 @@
     </message>
     <message>
         <source>Disable</source>
-        <translation>Ewechloossen</translation>
+        <translation>Wierder ewechloossen</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation>Ëmschreiwen</translation>
+        <translation>Ëmschreiwen (ë → e)</translation>
     </message>
     <message>
         <source>Accents/umlauts</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>A word file must be a plain text file; a FIFO, a socket or a device is never read.</source>
-        <translation>E Fichier mat Wierder muss en einfachen Textfichier sinn; eng FIFO, e Socket oder en Apparat gëtt ni gelies.</translation>
+        <translation>E Fichier mat Wierder muss en einfachen Textfichier sinn, wéi e Programm fir Texter e späichert. Dëse Fichier ass eng Verbindung mat engem anere Programm oder mat engem Apparat a gëtt ni gelies.</translation>
     </message>
     <message>
         <source>Minimum word length</source>
@@ -387,11 +387,11 @@ als eng Rei vu Stréch, ee fir all Buschtaf. Däin Zil ass et, d&apos;Wuert mat
 sou wéineg Versich wéi méiglech ze fannen; d&apos;Zuel vun denge Versich steet
 nieft dem Wuert. En Zeechen am Wuert, dat kee Buschtaf ass, zum Beispill en
 Apostroph, en Espace oder eng Ziffer, gëtt direkt gewisen a muss net
-geroden ginn; dat gëllt och fir e Bindestréch, deen dowéinst genee sou
+gerode ginn; dat gëllt och fir e Bindestréch, deen dowéinst genee sou
 ausgesäit wéi e verstoppte Buschtaf.
 Du kanns d&apos;Wuert op zwou Aarte fannen:
   - Tipp eenzel Buschtawen. E Buschtaf, deen am Wuert virkënnt, gëtt op
-    all Plaz gewisen, wou en steet. All Zeechen, dat s du tipps, zielt als
+    all Plaz gewisen, wou e steet. All Zeechen, dat s du tipps, zielt als
     Versuch, och eent, dat s du schonn eemol probéiert hues. D&apos;Buschtawen A
     bis Z kanns du grouss oder kleng tippen; e Buschtaf mat Akzent oder en
     Ëmlaut ass e Buschtaf fir sech a muss esou getippt ginn, wéi en am Wuert
@@ -407,7 +407,8 @@ zéien. Mat „Weider“ zitts du all weidert Wuert; dat geet eréischt, wann da
 Wuert virdrun fonnt ass. Iwwer dem Wuert steet tëscht Klameren, wéi vill
 Wierder nach iwwreg waren, dat Wuert, dat grad gezu gouf, matgezielt. Wann
 all d&apos;Wierder gezu sinn, steet am Wuertfeld „All d&apos;Wierder gepackt!“; passt
-keen eenzegt Wuert bei d&apos;Optioune vum Spill, steet do „Keng Wierder fonnt!“.
+keen eenzegt Wuert zu den Optioune vum Spill, steet do „Keng Wierder
+fonnt!“.
 
 Wéi eng Wierder gezu kënne ginn, hänkt vun den Optioune vum Spill of:
   - d&apos;Sprooch: Englesch, Franséisch, Däitsch oder Lëtzebuergesch;
@@ -443,7 +444,7 @@ Spill &gt; Ophalen
 
 Astellungen
 -----------
-  D&apos;Astellunge sinn Schalter, déi s du zu all Moment ännere kanns, och
+  D&apos;Astellunge si Schalter, déi s du zu all Moment ännere kanns, och
   matzen am Spill. Eng Ännerung wierkt heiansdo eréischt, wann s du op
   „Weider“ gedréckt hues.
 
@@ -459,15 +460,16 @@ Astellungen &gt; Éischte Buschtaf weisen
 
 Astellungen &gt; Akzenter/Ëmlauter
 -------------------------------
-  Wielt, wat mat Wierder mat Akzenter oder Ëmlauter geschitt, eent vun dräi:
+  Wielt, wat mat Wierder mat Akzenter oder Ëmlauter geschitt. Du hues dräi
+  Méiglechkeeten:
     - Zouloossen: Esou Wierder kënne gezu ginn, sou wéi se geschriwwe ginn.
-    - Ewechloossen: Esou Wierder ginn ni gezunn. Nëmme Wierder, déi eleng
-      aus de Buschtawen A bis Z bestinn, gi gezunn; Wierder mat
+    - Wierder ewechloossen: Esou Wierder ginn ni gezunn. Nëmme Wierder, déi
+      eleng aus de Buschtawen A bis Z bestinn, gi gezunn; Wierder mat
       Bindestréch, Apostroph oder Espace falen also och ewech.
-    - Ëmschreiwen: Esou Wierder gi mat einfache Buschtawe geschriwwe
-      gezunn: Akzenter falen ewech (zum Beispill gëtt é zu e an ç zu c),
-      Ëmlauter ginn als zwee Buschtawe geschriwwen (zum Beispill gëtt ä zu
-      ae) an ß gëtt zu ss.
+    - Ëmschreiwen (ë → e): Esou Wierder gi gezunn, awer mat einfache
+      Buschtawe geschriwwen: Akzenter falen ewech (zum Beispill gëtt ë zu e,
+      é zu e an ç zu c), Ëmlauter ginn als zwee Buschtawe geschriwwen (zum
+      Beispill gëtt ä zu ae) an ß gëtt zu ss.
 
 Hëllef &gt; Hëllef
 ---------------

@@ -136,7 +136,7 @@ stop
 LANGUAGE=lb START=Ufänken play "Wuert fir ze roden [1]" ||
   fail "the installed program does not speak Luxembourgish"
 grep -qF 'name="Optioune fir d'"'"'Spill:"' "$scratch/listing.txt" ||
-  fail "no Luxembourgish caption \"Optioune fir d'Spill:\""
+  fail "no Luxembourgish caption \"Optioune vum Spill:\""
 stop
 rm -r "$XDG_DATA_HOME/quorble"
 
