@@ -22,7 +22,7 @@ GameVoice::GameVoice(QWidget& window, TQuorbleForm& form) : Announcer(window) {
 HelpVoice::HelpVoice(QWidget& window, THelpForm& form) : Announcer(window) {
     visible_ = form.Visible.onChanged([this, &form] {
         if (form.Visible)
-            announce(translated(form.HelpText.Text));
+            announce(translated(form.HelpText.Message));
     });
 }
 

@@ -267,6 +267,19 @@ void LanguageTest::helpWindowKeepsItsLayout() {
     QCOMPARE(lines[0].size(), lines[1].size());
     QCOMPARE(lines[2], lines[0]);
     QVERIFY(lines[1].startsWith(QStringLiteral("= Quorble - ")));
+    // Message by message in the window's language: a translated window has no English
+    // heading, paragraph or list item left.
+    // (toPlainText gives a no-break space as a plain one.)
+    QCOMPARE(text->toPlainText(),
+             translated(quorble::helpMessage()).replace(QChar(0xa0), QLatin1Char(' ')));
+    if (language() != QLatin1String("en")) {
+        std::vector<quorble::Text> parts = quorble::helpMessage().lines;
+        parts.insert(parts.begin(), quorble::Text(quorble::helpMessage().source));
+        for (const quorble::Text& part : parts)
+            if (!part.verbatim)
+                QVERIFY2(translated(part) != QString::fromStdString(part.source),
+                         part.source.c_str());
+    }
 }
 
 void LanguageTest::aboutPopupHoldsItsText() {
