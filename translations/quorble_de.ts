@@ -224,18 +224,6 @@
         <translation>Getippte Buchstaben</translation>
     </message>
     <message>
-        <source>No letters hidden</source>
-        <translation>Kein Buchstabe versteckt</translation>
-    </message>
-    <message>
-        <source>1 letter hidden</source>
-        <translation>1 Buchstabe versteckt</translation>
-    </message>
-    <message>
-        <source>%1 letters hidden</source>
-        <translation>%1 Buchstaben versteckt</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -542,19 +530,8 @@ die Wörter, die noch übrig sind. F5 tippt nichts und zählt keinen Versuch.</t
 <context>
     <name>SpokenOutcome</name>
     <message>
-        <source>no letters hidden</source>
-        <translation>kein Buchstabe versteckt</translation>
-    </message>
-    <message>
         <source>1 letter hidden</source>
         <translation>1 Buchstabe versteckt</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n letters hidden</source>
-        <translation>
-            <numerusform>%n Buchstabe versteckt</numerusform>
-            <numerusform>%n Buchstaben versteckt</numerusform>
-        </translation>
     </message>
     <message>
         <source>Space</source>
@@ -596,13 +573,6 @@ die Wörter, die noch übrig sind. F5 tippt nichts und zählt keinen Versuch.</t
         <source>1 attempt</source>
         <translation>1 Versuch</translation>
     </message>
-    <message numerus="yes">
-        <source>%n attempts</source>
-        <translation>
-            <numerusform>%n Versuch</numerusform>
-            <numerusform>%n Versuche</numerusform>
-        </translation>
-    </message>
     <message>
         <source>no words left</source>
         <translation>kein Wort mehr übrig</translation>
@@ -610,13 +580,6 @@ die Wörter, die noch übrig sind. F5 tippt nichts und zählt keinen Versuch.</t
     <message>
         <source>1 word left</source>
         <translation>noch 1 Wort übrig</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n words left</source>
-        <translation>
-            <numerusform>noch %n Wort übrig</numerusform>
-            <numerusform>noch %n Wörter übrig</numerusform>
-        </translation>
     </message>
     <message>
         <source>No letters tried</source>
@@ -638,13 +601,6 @@ die Wörter, die noch übrig sind. F5 tippt nichts und zählt keinen Versuch.</t
         <source>Word to guess, 1 letter: %1. %2</source>
         <translation>Gesuchtes Wort, 1 Buchstabe: %1. %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Word to guess, %n letters: %1. %2</source>
-        <translation>
-            <numerusform>Gesuchtes Wort, %n Buchstabe: %1. %2</numerusform>
-            <numerusform>Gesuchtes Wort, %n Buchstaben: %1. %2</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 is in the word: %2. %3</source>
         <translation>%1 ist im Wort: %2. %3</translation>
@@ -664,6 +620,26 @@ die Wörter, die noch übrig sind. F5 tippt nichts und zählt keinen Versuch.</t
     <message>
         <source>Wrong: %1. %2</source>
         <translation>Falsch: %1. %2</translation>
+    </message>
+    <message>
+        <source>%1 attempts</source>
+        <translation>%1 Versuche</translation>
+    </message>
+    <message>
+        <source>%1 words left</source>
+        <translation>noch %1 Wörter übrig</translation>
+    </message>
+    <message>
+        <source>No letters hidden</source>
+        <translation>Kein Buchstabe versteckt</translation>
+    </message>
+    <message>
+        <source>%1 letters hidden</source>
+        <translation>%1 Buchstaben versteckt</translation>
+    </message>
+    <message>
+        <source>Word to guess, %1 letters: %2. %3</source>
+        <translation>Gesuchtes Wort, %1 Buchstaben: %2. %3</translation>
     </message>
 </context>
 </TS>

@@ -224,18 +224,6 @@
         <translation>Lettres tapées</translation>
     </message>
     <message>
-        <source>No letters hidden</source>
-        <translation>Aucune lettre cachée</translation>
-    </message>
-    <message>
-        <source>1 letter hidden</source>
-        <translation>1 lettre cachée</translation>
-    </message>
-    <message>
-        <source>%1 letters hidden</source>
-        <translation>%1 lettres cachées</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
@@ -545,19 +533,8 @@ mots qui restent. F5 ne tape rien et ne compte aucun essai.</translation>
 <context>
     <name>SpokenOutcome</name>
     <message>
-        <source>no letters hidden</source>
-        <translation>aucune lettre cachée</translation>
-    </message>
-    <message>
         <source>1 letter hidden</source>
         <translation>1 lettre cachée</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n letters hidden</source>
-        <translation>
-            <numerusform>%n lettre cachée</numerusform>
-            <numerusform>%n lettres cachées</numerusform>
-        </translation>
     </message>
     <message>
         <source>Space</source>
@@ -599,13 +576,6 @@ mots qui restent. F5 ne tape rien et ne compte aucun essai.</translation>
         <source>1 attempt</source>
         <translation>1 essai</translation>
     </message>
-    <message numerus="yes">
-        <source>%n attempts</source>
-        <translation>
-            <numerusform>%n essai</numerusform>
-            <numerusform>%n essais</numerusform>
-        </translation>
-    </message>
     <message>
         <source>no words left</source>
         <translation>plus aucun mot</translation>
@@ -613,13 +583,6 @@ mots qui restent. F5 ne tape rien et ne compte aucun essai.</translation>
     <message>
         <source>1 word left</source>
         <translation>encore 1 mot</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n words left</source>
-        <translation>
-            <numerusform>encore %n mot</numerusform>
-            <numerusform>encore %n mots</numerusform>
-        </translation>
     </message>
     <message>
         <source>No letters tried</source>
@@ -641,13 +604,6 @@ mots qui restent. F5 ne tape rien et ne compte aucun essai.</translation>
         <source>Word to guess, 1 letter: %1. %2</source>
         <translation>Mot à deviner, 1 lettre&#xa0;: %1. %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Word to guess, %n letters: %1. %2</source>
-        <translation>
-            <numerusform>Mot à deviner, %n lettre&#xa0;: %1. %2</numerusform>
-            <numerusform>Mot à deviner, %n lettres&#xa0;: %1. %2</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 is in the word: %2. %3</source>
         <translation>%1 est dans le mot&#xa0;: %2. %3</translation>
@@ -667,6 +623,26 @@ mots qui restent. F5 ne tape rien et ne compte aucun essai.</translation>
     <message>
         <source>Wrong: %1. %2</source>
         <translation>Faux&#xa0;: %1. %2</translation>
+    </message>
+    <message>
+        <source>%1 attempts</source>
+        <translation>%1 essais</translation>
+    </message>
+    <message>
+        <source>%1 words left</source>
+        <translation>encore %1 mots</translation>
+    </message>
+    <message>
+        <source>No letters hidden</source>
+        <translation>Aucune lettre cachée</translation>
+    </message>
+    <message>
+        <source>%1 letters hidden</source>
+        <translation>%1 lettres cachées</translation>
+    </message>
+    <message>
+        <source>Word to guess, %1 letters: %2. %3</source>
+        <translation>Mot à deviner, %1 lettres&#xa0;: %2. %3</translation>
     </message>
 </context>
 </TS>

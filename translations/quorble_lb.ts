@@ -224,18 +224,6 @@
         <translation>Getippte Buschtawen</translation>
     </message>
     <message>
-        <source>No letters hidden</source>
-        <translation>Kee Buschtaf verstoppt</translation>
-    </message>
-    <message>
-        <source>1 letter hidden</source>
-        <translation>1 Buschtaf verstoppt</translation>
-    </message>
-    <message>
-        <source>%1 letters hidden</source>
-        <translation>%1 Buschtawe verstoppt</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <translation>Onbekannte Feeler</translation>
     </message>
@@ -544,19 +532,8 @@ kee Versuch.</translation>
 <context>
     <name>SpokenOutcome</name>
     <message>
-        <source>no letters hidden</source>
-        <translation>kee Buschtaf verstoppt</translation>
-    </message>
-    <message>
         <source>1 letter hidden</source>
         <translation>1 Buschtaf verstoppt</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n letters hidden</source>
-        <translation>
-            <numerusform>%n Buschtaf verstoppt</numerusform>
-            <numerusform>%n Buschtawe verstoppt</numerusform>
-        </translation>
     </message>
     <message>
         <source>Space</source>
@@ -598,13 +575,6 @@ kee Versuch.</translation>
         <source>1 attempt</source>
         <translation>1 Versuch</translation>
     </message>
-    <message numerus="yes">
-        <source>%n attempts</source>
-        <translation>
-            <numerusform>%n Versuch</numerusform>
-            <numerusform>%n Versich</numerusform>
-        </translation>
-    </message>
     <message>
         <source>no words left</source>
         <translation>kee Wuert méi iwwreg</translation>
@@ -612,13 +582,6 @@ kee Versuch.</translation>
     <message>
         <source>1 word left</source>
         <translation>nach 1 Wuert iwwreg</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n words left</source>
-        <translation>
-            <numerusform>nach %n Wuert iwwreg</numerusform>
-            <numerusform>nach %n Wierder iwwreg</numerusform>
-        </translation>
     </message>
     <message>
         <source>No letters tried</source>
@@ -640,13 +603,6 @@ kee Versuch.</translation>
         <source>Word to guess, 1 letter: %1. %2</source>
         <translation>Wuert fir ze roden, 1 Buschtaf: %1. %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Word to guess, %n letters: %1. %2</source>
-        <translation>
-            <numerusform>Wuert fir ze roden, %n Buschtaf: %1. %2</numerusform>
-            <numerusform>Wuert fir ze roden, %n Buschtawen: %1. %2</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 is in the word: %2. %3</source>
         <translation>%1 ass am Wuert: %2. %3</translation>
@@ -666,6 +622,26 @@ kee Versuch.</translation>
     <message>
         <source>Wrong: %1. %2</source>
         <translation>Falsch: %1. %2</translation>
+    </message>
+    <message>
+        <source>%1 attempts</source>
+        <translation>%1 Versich</translation>
+    </message>
+    <message>
+        <source>%1 words left</source>
+        <translation>nach %1 Wierder iwwreg</translation>
+    </message>
+    <message>
+        <source>No letters hidden</source>
+        <translation>Kee Buschtaf verstoppt</translation>
+    </message>
+    <message>
+        <source>%1 letters hidden</source>
+        <translation>%1 Buschtawe verstoppt</translation>
+    </message>
+    <message>
+        <source>Word to guess, %1 letters: %2. %3</source>
+        <translation>Wuert fir ze roden, %1 Buschtawen: %2. %3</translation>
     </message>
 </context>
 </TS>

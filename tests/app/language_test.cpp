@@ -333,24 +333,47 @@ void LanguageTest::errorDialogSpeaksTheLanguage() {
 void LanguageTest::theScreenReaderIsToldInTheLanguage() {
     using quorble::MoveOutcome;
     using Kind = MoveOutcome::Kind;
+    using Place = quorble::WordPlace;
+    const Place blank{Place::Kind::Hidden, {}};
+    auto shown = [](const char* c) { return Place{Place::Kind::Shown, c}; };
+    // Each sentence in the one plural scheme: a count of more than one, and one of one.
     const QMap<QString, QStringList> said = {
         {"en",
-         {"a is in the word, 4 letters hidden", "Word to guess, 6 letters, all hidden",
-          "Space was tried before, 1 letter hidden"}},
+         {"a is in the word: blank, a, blank, a, blank, blank. 4 letters hidden",
+          "Word to guess, 3 letters: blank, blank, blank. 3 letters hidden",
+          "Space was tried before: b, a, blank. 1 letter hidden",
+          "b, a, blank. 3 attempts. 1 word left"}},
         {"de",
-         {"a ist im Wort, 4 Buchstaben versteckt", "Gesuchtes Wort, 6 Buchstaben, alle versteckt",
-          "Leertaste hast du schon probiert, 1 Buchstabe versteckt"}},
+         {"a ist im Wort: leer, a, leer, a, leer, leer. 4 Buchstaben versteckt",
+          "Gesuchtes Wort, 3 Buchstaben: leer, leer, leer. 3 Buchstaben versteckt",
+          "Leertaste hast du schon probiert: b, a, leer. 1 Buchstabe versteckt",
+          "b, a, leer. 3 Versuche. noch 1 Wort übrig"}},
         {"fr",
-         {"a est dans le mot, 4 lettres cachées", "Mot à deviner, 6 lettres, toutes cachées",
-          "Tu as déjà essayé Espace, 1 lettre cachée"}},
+         {"a est dans le mot\u00a0: vide, a, vide, a, vide, vide. 4 lettres cachées",
+          "Mot à deviner, 3 lettres\u00a0: vide, vide, vide. 3 lettres cachées",
+          "Tu as déjà essayé Espace\u00a0: b, a, vide. 1 lettre cachée",
+          "b, a, vide. 3 essais. encore 1 mot"}},
         {"lb",
-         {"a ass am Wuert, 4 Buschtawe verstoppt",
-          "Wuert fir ze roden, 6 Buschtawen, all verstoppt",
-          "Espace hues du scho probéiert, 1 Buschtaf verstoppt"}}};
-    const QStringList told = {quorble::ui::spokenOutcome({Kind::LetterFound, "a", {}, 6, 4}),
-                              quorble::ui::spokenOutcome({Kind::WordDrawn, {}, {}, 6, 6}),
-                              quorble::ui::spokenOutcome({Kind::LetterRepeated, " ", {}, 6, 1})};
+         {"a ass am Wuert: eidel, a, eidel, a, eidel, eidel. 4 Buschtawe verstoppt",
+          "Wuert fir ze roden, 3 Buschtawen: eidel, eidel, eidel. 3 Buschtawe verstoppt",
+          "Espace hues du scho probéiert: b, a, eidel. 1 Buschtaf verstoppt",
+          "b, a, eidel. 3 Versich. nach 1 Wuert iwwreg"}}};
+    MoveOutcome found{Kind::LetterFound, "a", {}, 6, 4};
+    found.places = {blank, shown("a"), blank, shown("a"), blank, blank};
+    MoveOutcome drawn{Kind::WordDrawn, {}, {}, 3, 3};
+    drawn.places = {blank, blank, blank};
+    MoveOutcome repeated{Kind::LetterRepeated, " ", {}, 3, 1};
+    repeated.places = {shown("b"), shown("a"), blank};
+    MoveOutcome standing{Kind::Standing, {}, {}, 3, 1};
+    standing.places = repeated.places;
+    standing.attempts = 3;
+    standing.wordsLeft = 1;
+    const QStringList told = {quorble::ui::spokenOutcome(found), quorble::ui::spokenOutcome(drawn),
+                              quorble::ui::spokenOutcome(repeated),
+                              quorble::ui::spokenOutcome(standing)};
     QCOMPARE(told, said.value(language()));
+    // The word field's count of hidden letters is the same words as the sentences'.
+    QCOMPARE(quorble::ui::spokenHiddenLetters(4), told[0].section(QStringLiteral(". "), -1));
     // The word field's message is said as the field shows it.
     QCOMPARE(quorble::ui::spokenOutcome({Kind::AllWordsDone, {}, "All words done!", 0, 0}),
              translated("All words done!"));
