@@ -15,11 +15,14 @@ set(_quorble_data "${_quorble_root}/data")
 set(QUORBLE_ICON_SIZES 16 32 48 64 128 256)
 
 if(WIN32)
-  # Icon group MAINICON and the application manifest (RT_MANIFEST 1).
+  # Icon group MAINICON, the application manifest (RT_MANIFEST 1) and the version.
   set(_quorble_rc "${_quorble_root}/windows/quorble.rc")
   target_sources(quorble PRIVATE "${_quorble_rc}")
   set_property(SOURCE "${_quorble_rc}" APPEND PROPERTY OBJECT_DEPENDS
                "${_quorble_root}/windows/quorble.ico" "${_quorble_root}/windows/quorble.manifest")
+  set_property(SOURCE "${_quorble_rc}" APPEND PROPERTY COMPILE_DEFINITIONS ${QUORBLE_RC_DEFINITIONS})
+  # No DLL from the program's folder or the current one.
+  quorble_delay_load(quorble)
   # A windowed program: no console window behind the game.
   set_target_properties(quorble PROPERTIES WIN32_EXECUTABLE ON)
   if(MSVC)
@@ -30,27 +33,34 @@ if(WIN32)
   # Everything linked into quorble.exe has its licence in licences\ beside it, which the
   # installer and the zip carry (scripts/build-windows): the game's own, Qt's with the
   # third-party code built into it (as scripts/build-windows-qt collected them), and the
-  # compiler's run-time (GCC's libstdc++ and libgcc, MinGW-w64's CRT and winpthreads).
+  # compiler's run-time (GCC's libstdc++ and libgcc, MinGW-w64's CRT and winpthreads), and
+  # Qt's translations of its own texts.
   set(_quorble_qt_licences "${QUORBLE_WINDOWS_QT}/share/licenses/qt6-base")
+  # A package without them may not be given to anyone: no build without them.
   if(NOT QUORBLE_WINDOWS_QT OR NOT EXISTS "${_quorble_qt_licences}/SOURCE-VERSION")
-    message(WARNING "Qt's licences not found (QUORBLE_WINDOWS_QT from scripts/build-windows-qt): "
-                    "the installed folder will lack them")
-    set(QUORBLE_QT_SOURCE_VERSION "(unknown)")
+    message(FATAL_ERROR "Qt's licences not found in ${_quorble_qt_licences} (a Qt for Windows "
+                        "from scripts/build-windows-qt collects them)")
   else()
     file(STRINGS "${_quorble_qt_licences}/SOURCE-VERSION" QUORBLE_QT_SOURCE_VERSION
          LIMIT_COUNT 1)
     string(REGEX REPLACE "^qt6-base " "" QUORBLE_QT_SOURCE_VERSION "${QUORBLE_QT_SOURCE_VERSION}")
     install(DIRECTORY "${_quorble_qt_licences}/" DESTINATION licences/qt6-base)
   endif()
+  # The commit built, whose source archive lies beside the packages (scripts/build-windows).
+  execute_process(COMMAND git -C "${_quorble_root}" rev-parse HEAD OUTPUT_VARIABLE QUORBLE_COMMIT
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE _quorble_git)
+  if(NOT _quorble_git EQUAL 0)
+    set(QUORBLE_COMMIT "(not built from a git checkout)")
+  endif()
   configure_file("${_quorble_root}/windows/licences.txt.in" licences/README.txt @ONLY)
   install(FILES "${CMAKE_CURRENT_BINARY_DIR}/licences/README.txt" DESTINATION licences)
   install(FILES "${_quorble_root}/LICENSE" DESTINATION licences/quorble RENAME LICENSE.txt)
-  foreach(package gcc-mingw-w64-base mingw-w64-common)
+  foreach(package gcc-mingw-w64-base mingw-w64-common qt6-translations-l10n)
     set(copyright "/usr/share/doc/${package}/copyright")
     if(EXISTS "${copyright}")
       install(FILES "${copyright}" DESTINATION licences/${package} RENAME copyright.txt)
     else()
-      message(WARNING "${copyright} not found: the installed folder will lack it")
+      message(FATAL_ERROR "${copyright} not found: the packages would lack its licence")
     endif()
   endforeach()
 else()

@@ -18,7 +18,11 @@ function(quorble_add_translations target)
   qt_add_translations(${target}
     TS_FILES ${QUORBLE_TS_FILES}
     SOURCES ${core_sources} ${app_sources}
-    RESOURCE_PREFIX /i18n
+    QM_FILES_OUTPUT_VARIABLE qm_files
     LUPDATE_OPTIONS -tr-function-alias QT_TRANSLATE_NOOP+=QUORBLE_TEXT -locations none -no-obsolete
     LRELEASE_OPTIONS -silent)
+  # In rcc's first format, which keeps no file times: the .qm files are made at build time,
+  # and any build of one commit gives the same bytes.
+  qt_add_resources(${target} "${target}_translations" PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR}
+                   FILES ${qm_files} OPTIONS --format-version 1)
 endfunction()

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid integer</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valable</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre. Tape un nombre de 0 à 99 dans Minimum et Maximum.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a word length: it must be from 0 to 99</source>
@@ -181,11 +181,11 @@
     </message>
     <message>
         <source>Disable</source>
-        <translation>Enlever</translation>
+        <translation>Enlever ces mots</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation>Transformer</translation>
+        <translation>Transformer (é → e)</translation>
     </message>
     <message>
         <source>Accents/umlauts</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>A word file must be a plain text file; a FIFO, a socket or a device is never read.</source>
-        <translation>Un fichier de mots doit être un simple fichier texte&#xa0;; une FIFO, un socket ou un périphérique n&apos;est jamais lu.</translation>
+        <translation>Un fichier de mots doit être un simple fichier texte, comme l&apos;enregistre un éditeur de texte. Ce fichier est une connexion avec un autre programme ou avec un appareil et n&apos;est jamais lu.</translation>
     </message>
     <message>
         <source>Minimum word length</source>
@@ -222,18 +222,6 @@
     <message>
         <source>Letters entered</source>
         <translation>Lettres tapées</translation>
-    </message>
-    <message>
-        <source>No letters hidden</source>
-        <translation>Aucune lettre cachée</translation>
-    </message>
-    <message>
-        <source>1 letter hidden</source>
-        <translation>1 lettre cachée</translation>
-    </message>
-    <message>
-        <source>%1 letters hidden</source>
-        <translation>%1 lettres cachées</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -288,202 +276,258 @@
         <translation>Texte d&apos;aide</translation>
     </message>
     <message>
+        <source>A number from 0 to 99; 0 for no limit</source>
+        <translation>Un nombre de 0 à 99&#xa0;; 0 pour aucune limite</translation>
+    </message>
+    <message>
         <source>============================
 = Quorble - Guess the Word =
-============================
-
-Quorble picks a word at random from its word files and shows it as a row of
+============================</source>
+        <extracomment>The title between two lines of &quot;=&quot; as long as it.</extracomment>
+        <translation>===========================
+= Quorble - Devine le mot =
+===========================</translation>
+    </message>
+    <message>
+        <source>Quorble picks a word at random from its word files and shows it as a row of
 hyphens, one for each letter. Your aim is to find the word in as few attempts
 as possible; the number of attempts is shown beside the word. A character of
 the word that is not a letter, such as an apostrophe, a blank or a digit, is
 shown as it stands and needs no guessing; so is a hyphen, which therefore looks
-just like a hidden letter.
-There are two ways to find the word:
-  - Type single letters. A letter that occurs in the word is shown at every
+just like a hidden letter.</source>
+        <translation>Quorble choisit un mot au hasard dans ses fichiers de mots et le montre sous
+la forme d&apos;une rangée de tirets, un pour chaque lettre. Ton but est de trouver
+le mot en aussi peu d&apos;essais que possible&#xa0;; le nombre d&apos;essais est affiché à
+côté du mot. Un caractère du mot qui n&apos;est pas une lettre, comme une
+apostrophe, un espace ou un chiffre, est montré tel quel et n&apos;est pas à
+deviner&#xa0;; c&apos;est aussi le cas du trait d&apos;union, qui ressemble donc tout à fait
+à une lettre cachée.</translation>
+    </message>
+    <message>
+        <source>There are two ways to find the word:</source>
+        <translation>Il y a deux façons de trouver le mot&#xa0;:</translation>
+    </message>
+    <message>
+        <source>  - Type single letters. A letter that occurs in the word is shown at every
     position where it occurs. Each character you type counts as an attempt,
     also one you have tried before. The letters A to Z may be typed in either
     case; an accented letter or an umlaut is a letter of its own and has to be
-    typed as it appears in the word.
-  - Press &quot;Solve&quot;, type the whole word into the word field and press &quot;Check&quot;.
+    typed as it appears in the word.</source>
+        <translation>  - Tape des lettres une à une. Une lettre qui se trouve dans le mot est
+    montrée partout où elle apparaît. Chaque caractère que tu tapes compte
+    comme un essai, même si tu l&apos;as déjà essayé. Les lettres de A à Z
+    peuvent être tapées en majuscule ou en minuscule&#xa0;; une lettre avec un
+    accent ou un tréma est une lettre à part et doit être tapée comme elle
+    est écrite dans le mot.</translation>
+    </message>
+    <message>
+        <source>  - Press &quot;Solve&quot;, type the whole word into the word field and press &quot;Check&quot;.
     This counts as one attempt. A right answer ends the word; after a wrong one
-    the word is hidden again as it was and you go on guessing.
-
-To play, choose &quot;New&quot; in the &quot;Game&quot; menu to start a new game, set the game
+    the word is hidden again as it was and you go on guessing.</source>
+        <extracomment>Names the buttons &quot;Solve&quot; and &quot;Check&quot;: their captions as translated.</extracomment>
+        <translation>  - Appuie sur «&#xa0;Résoudre&#xa0;», tape le mot entier dans le champ du mot et
+    appuie sur «&#xa0;Vérifier&#xa0;». Cela compte comme un essai. Une bonne réponse
+    termine le mot&#xa0;; après une mauvaise réponse, le mot est de nouveau caché
+    comme avant et tu continues à deviner.</translation>
+    </message>
+    <message>
+        <source>To play, choose &quot;New&quot; in the &quot;Game&quot; menu to start a new game, set the game
 options and press &quot;Start&quot; to draw the first word. Press &quot;Next&quot; to draw each
 further word; this is possible only once the current word has been found. The
 label above the word shows in brackets how many words were left to draw,
 counting the one just drawn. When every word has been drawn the word field
 says &quot;All words done!&quot;; when the game options select no word at all it says
-&quot;No words found!&quot;.
-
-Which words can be drawn depends on the game options:
-  - the language: English, French, German or Luxembourgish;
-  - the word classes: nouns, verbs and/or adjectives;
-  - the word length in letters, between a minimum and a maximum from 0 to 99,
-    where 0 means any value, so that a maximum of 0 sets no upper limit.
-The game options are locked once a word has been drawn, until the next game.
-
-Press F5 at any time to hear where the game stands: a screen reader says the
-word place by place, the attempts, the letters entered and the words left.
-F5 types nothing and counts no attempt.
-
-The Quorble menu items.
-=======================
-
-Game &gt; New
-----------
-  Starts a new game and gives access to the game options again. The options
-  keep their values; the words are read afresh when &quot;Start&quot; is pressed.
-
-Game &gt; Reset
-------------
-  Like &quot;New&quot;, and in addition restores the default game options (Luxembourgish
-  nouns of any length) and settings (letters used shown, first letter not
-  shown, accents and umlauts enabled).
-
-Game &gt;Exit
-----------
-  Ends the program.
-
-Settings
---------
-  The settings are toggles that may be changed at any time, also during a
-  game. A change may take effect only after &quot;Next&quot; has been pressed.
-
-Settings &gt; Show letters used
-----------------------------
-  Shows all letters entered so far for the current word, each of them once.
-
-Settings &gt; Show first letter
-----------------------------
-  Shows the first letter of the word as a hint, but not its other occurrences
-  in the word.
-
-Settings &gt; Accents/umlauts
---------------------------
-  Chooses how words with accents or umlauts are treated, one of three:
-    - Enable: such words may be drawn, as they are written.
-    - Disable: such words are never drawn. Only words made of the letters A to
-      Z alone are drawn, so words with a hyphen, an apostrophe or a blank are
-      left out as well.
-    - Transform: such words are drawn written in plain letters: accents are
-      dropped (for example é becomes e and ç becomes c), umlauts are written
-      as two letters (for example ä becomes ae) and ß becomes ss.
-
-Help &gt; Help
------------
-  Shows this help text.
-
-Help &gt; About
-------------
-  Shows the program&apos;s version and date.
-</source>
-        <translation>===========================
-= Quorble - Devine le mot =
-===========================
-
-Quorble choisit un mot au hasard dans ses fichiers de mots et le montre sous
-la forme d&apos;une rangée de tirets, un pour chaque lettre. Ton but est de trouver
-le mot en aussi peu d&apos;essais que possible&#xa0;; le nombre d&apos;essais est affiché à
-côté du mot. Un caractère du mot qui n&apos;est pas une lettre, comme une
-apostrophe, une espace ou un chiffre, est montré tel quel et n&apos;est pas à
-deviner&#xa0;; c&apos;est aussi le cas du trait d&apos;union, qui ressemble donc tout à fait
-à une lettre cachée.
-Il y a deux façons de trouver le mot&#xa0;:
-  - Tape des lettres une à une. Une lettre qui se trouve dans le mot est
-    montrée à toutes les places où elle apparaît. Chaque caractère que tu
-    tapes compte comme un essai, même si tu l&apos;as déjà essayé. Les lettres de A
-    à Z peuvent être tapées en majuscule ou en minuscule&#xa0;; une lettre avec un
-    accent ou un tréma est une lettre à part et doit être tapée comme elle est
-    écrite dans le mot.
-  - Appuie sur «&#xa0;Résoudre&#xa0;», tape le mot entier dans le champ du mot et
-    appuie sur «&#xa0;Vérifier&#xa0;». Cela compte comme un essai. Une bonne réponse
-    termine le mot&#xa0;; après une mauvaise réponse, le mot est de nouveau caché
-    comme avant et tu continues à deviner.
-
-Pour jouer, choisis «&#xa0;Nouvelle partie&#xa0;» dans le menu «&#xa0;Jeu&#xa0;» pour commencer
+&quot;No words found!&quot;.</source>
+        <extracomment>Names the menu &quot;Game&quot; and its item &quot;New&quot;, the buttons &quot;Start&quot; and &quot;Next&quot; and the word field&apos;s messages &quot;All words done!&quot; and &quot;No words found!&quot;: each as translated.</extracomment>
+        <translation>Pour jouer, choisis «&#xa0;Nouvelle partie&#xa0;» dans le menu «&#xa0;Jeu&#xa0;» pour commencer
 une nouvelle partie, règle les options du jeu et appuie sur «&#xa0;Jouer&#xa0;» pour
 tirer le premier mot. Appuie sur «&#xa0;Suivant&#xa0;» pour tirer chacun des mots
 suivants&#xa0;; ce n&apos;est possible qu&apos;une fois le mot en cours trouvé. Au-dessus du
 mot, le nombre entre crochets indique combien de mots il restait à tirer, en
 comptant celui qui vient d&apos;être tiré. Quand tous les mots ont été tirés, le
-champ du mot affiche «&#xa0;Tous les mots sont joués&#xa0;!&#xa0;»&#xa0;; quand les options du jeu
-ne choisissent aucun mot, il affiche «&#xa0;Aucun mot trouvé&#xa0;!&#xa0;».
-
-Les mots qui peuvent être tirés dépendent des options du jeu&#xa0;:
-  - la langue&#xa0;: anglais, français, allemand ou luxembourgeois&#xa0;;
-  - les classes de mots&#xa0;: noms, verbes et/ou adjectifs&#xa0;;
-  - la longueur du mot en lettres, entre un minimum et un maximum de 0 à 99,
-    où 0 veut dire «&#xa0;n&apos;importe quelle valeur&#xa0;»&#xa0;: un maximum de 0 ne fixe donc
-    aucune limite.
-Les options du jeu sont bloquées dès qu&apos;un mot a été tiré, jusqu&apos;à la partie
-suivante.
-
-Appuie sur F5 quand tu veux pour entendre où en est la partie&#xa0;: un lecteur
-d&apos;écran dit le mot place par place, les essais, les lettres tapées et les
-mots qui restent. F5 ne tape rien et ne compte aucun essai.
-
-Les commandes des menus de Quorble.
-===================================
-
-Jeu &gt; Nouvelle partie
----------------------
-  Commence une nouvelle partie et rend de nouveau les options du jeu
-  accessibles. Les options gardent leurs valeurs&#xa0;; les mots sont relus quand
-  tu appuies sur «&#xa0;Jouer&#xa0;».
-
-Jeu &gt; Remettre à zéro
----------------------
-  Comme «&#xa0;Nouvelle partie&#xa0;», et en plus remet les options du jeu (noms
-  luxembourgeois de toutes les longueurs) et les réglages (lettres tapées
-  montrées, première lettre pas montrée, accents et trémas gardés) comme au
-  début.
-
-Jeu &gt; Quitter
--------------
-  Ferme le programme.
-
-Réglages
---------
-  Les réglages sont des interrupteurs que tu peux changer à tout moment,
-  aussi pendant une partie. Un changement peut ne compter qu&apos;après avoir
-  appuyé sur «&#xa0;Suivant&#xa0;».
-
-Réglages &gt; Montrer les lettres tapées
--------------------------------------
-  Montre toutes les lettres tapées jusqu&apos;ici pour le mot en cours, chacune une
-  seule fois.
-
-Réglages &gt; Montrer la première lettre
--------------------------------------
-  Montre la première lettre du mot comme indice, mais pas ses autres places
-  dans le mot.
-
-Réglages &gt; Accents/trémas
--------------------------
-  Choisit ce qui arrive aux mots avec des accents ou des trémas, un choix
-  parmi trois&#xa0;:
-    - Garder&#xa0;: ces mots peuvent être tirés, écrits comme ils s&apos;écrivent.
-    - Enlever&#xa0;: ces mots ne sont jamais tirés. Seuls les mots faits des
-      lettres de A à Z sont tirés&#xa0;; les mots avec un trait d&apos;union, une
-      apostrophe ou une espace sont donc laissés de côté eux aussi.
-    - Transformer&#xa0;: ces mots sont tirés écrits avec des lettres simples&#xa0;: les
-      accents et les trémas français disparaissent (par exemple é devient e,
-      ç devient c et ï devient i), les trémas allemands s&apos;écrivent avec deux
-      lettres (par exemple ä devient ae) et ß devient ss.
-
-Aide &gt; Aide
------------
-  Montre ce texte d&apos;aide.
-
-Aide &gt; À propos
----------------
-  Montre la version et la date du programme.
-</translation>
+champ du mot affiche «&#xa0;Tous les mots sont joués&#xa0;!&#xa0;»&#xa0;; quand aucun mot ne
+correspond aux options du jeu, il affiche «&#xa0;Aucun mot trouvé&#xa0;!&#xa0;».</translation>
     </message>
     <message>
-        <source>A number from 0 to 99; 0 for no limit</source>
-        <translation>Un nombre de 0 à 99&#xa0;; 0 pour aucune limite</translation>
+        <source>Which words can be drawn depends on the game options:</source>
+        <translation>Les mots qui peuvent être tirés dépendent des options du jeu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>  - the language: English, French, German or Luxembourgish;</source>
+        <extracomment>Names the four language buttons as translated.</extracomment>
+        <translation>  - la langue&#xa0;: anglais, français, allemand ou luxembourgeois&#xa0;;</translation>
+    </message>
+    <message>
+        <source>  - the word classes: nouns, verbs and/or adjectives;</source>
+        <translation>  - les classes de mots&#xa0;: noms, verbes et/ou adjectifs&#xa0;;</translation>
+    </message>
+    <message>
+        <source>  - the word length in letters, between a minimum and a maximum from 0 to 99,
+    where 0 means any value, so that a maximum of 0 sets no upper limit.</source>
+        <translation>  - la longueur du mot en lettres, entre un minimum et un maximum de 0 à 99,
+    où 0 veut dire «&#xa0;n&apos;importe quelle valeur&#xa0;»&#xa0;: un maximum de 0 ne fixe donc
+    aucune limite.</translation>
+    </message>
+    <message>
+        <source>The game options are locked once a word has been drawn, until the next game.</source>
+        <translation>Les options du jeu sont bloquées dès qu&apos;un mot a été tiré, jusqu&apos;à la partie
+suivante.</translation>
+    </message>
+    <message>
+        <source>Press F5 at any time to hear where the game stands: a screen reader says the
+word place by place, the attempts, the letters entered and the words left.
+F5 types nothing and counts no attempt.</source>
+        <translation>Appuie sur F5 quand tu veux pour entendre où en est la partie&#xa0;: un lecteur
+d&apos;écran dit le mot place par place, les essais, les lettres tapées et les
+mots qui restent. F5 ne tape rien et ne compte aucun essai.</translation>
+    </message>
+    <message>
+        <source>The Quorble menu items.
+=======================</source>
+        <extracomment>Underlined with as many &quot;=&quot; as it has characters.</extracomment>
+        <translation>Les commandes des menus de Quorble.
+===================================</translation>
+    </message>
+    <message>
+        <source>Game &gt; New
+----------</source>
+        <extracomment>A heading: the menu items as translated, underlined with as many &quot;-&quot; as it has characters.</extracomment>
+        <translation>Jeu &gt; Nouvelle partie
+---------------------</translation>
+    </message>
+    <message>
+        <source>  Starts a new game and gives access to the game options again. The options
+  keep their values; the words are read afresh when &quot;Start&quot; is pressed.</source>
+        <extracomment>Names the button &quot;Start&quot; as translated.</extracomment>
+        <translation>  Commence une nouvelle partie et rend de nouveau les options du jeu
+  accessibles. Les options gardent leurs valeurs&#xa0;; les mots sont relus quand
+  tu appuies sur «&#xa0;Jouer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Game &gt; Reset
+------------</source>
+        <extracomment>A heading: the menu items as translated, underlined with as many &quot;-&quot; as it has characters.</extracomment>
+        <translation>Jeu &gt; Remettre à zéro
+---------------------</translation>
+    </message>
+    <message>
+        <source>  Like &quot;New&quot;, and in addition restores the default game options (Luxembourgish
+  nouns of any length) and settings (letters used shown, first letter not
+  shown, accents and umlauts enabled).</source>
+        <extracomment>Names the menu item &quot;New&quot; as translated.</extracomment>
+        <translation>  Comme «&#xa0;Nouvelle partie&#xa0;», et en plus remet les options du jeu (noms
+  luxembourgeois de toutes les longueurs) et les réglages (lettres tapées
+  montrées, première lettre pas montrée, accents et trémas gardés) comme au
+  début.</translation>
+    </message>
+    <message>
+        <source>Game &gt;Exit
+----------</source>
+        <extracomment>A heading: the menu items as translated, underlined with as many &quot;-&quot; as it has characters.</extracomment>
+        <translation>Jeu &gt; Quitter
+-------------</translation>
+    </message>
+    <message>
+        <source>  Ends the program.</source>
+        <translation>  Ferme le programme.</translation>
+    </message>
+    <message>
+        <source>Settings
+--------</source>
+        <extracomment>A heading: the menu items as translated, underlined with as many &quot;-&quot; as it has characters.</extracomment>
+        <translation>Réglages
+--------</translation>
+    </message>
+    <message>
+        <source>  The settings are toggles that may be changed at any time, also during a
+  game. A change may take effect only after &quot;Next&quot; has been pressed.</source>
+        <extracomment>Names the button &quot;Next&quot; as translated.</extracomment>
+        <translation>  Les réglages sont des interrupteurs que tu peux changer à tout moment,
+  même pendant une partie. Un changement peut ne compter qu&apos;une fois que tu
+  as appuyé sur «&#xa0;Suivant&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Settings &gt; Show letters used
+----------------------------</source>
+        <extracomment>A heading: the menu items as translated, underlined with as many &quot;-&quot; as it has characters.</extracomment>
+        <translation>Réglages &gt; Montrer les lettres tapées
+-------------------------------------</translation>
+    </message>
+    <message>
+        <source>  Shows all letters entered so far for the current word, each of them once.</source>
+        <translation>  Montre toutes les lettres tapées jusqu&apos;ici pour le mot en cours, chacune une
+  seule fois.</translation>
+    </message>
+    <message>
+        <source>Settings &gt; Show first letter
+----------------------------</source>
+        <extracomment>A heading: the menu items as translated, underlined with as many &quot;-&quot; as it has characters.</extracomment>
+        <translation>Réglages &gt; Montrer la première lettre
+-------------------------------------</translation>
+    </message>
+    <message>
+        <source>  Shows the first letter of the word as a hint, but not its other occurrences
+  in the word.</source>
+        <translation>  Montre la première lettre du mot comme indice, mais pas aux autres
+  endroits où elle se trouve dans le mot.</translation>
+    </message>
+    <message>
+        <source>Settings &gt; Accents/umlauts
+--------------------------</source>
+        <extracomment>A heading: the menu items as translated, underlined with as many &quot;-&quot; as it has characters.</extracomment>
+        <translation>Réglages &gt; Accents/trémas
+-------------------------</translation>
+    </message>
+    <message>
+        <source>  Chooses how words with accents or umlauts are treated, one of three:</source>
+        <translation>  Choisit ce qui arrive aux mots avec des accents ou des trémas. Tu as trois
+  choix&#xa0;:</translation>
+    </message>
+    <message>
+        <source>    - Enable: such words may be drawn, as they are written.</source>
+        <extracomment>Begins with the menu item &quot;Enable&quot; as translated.</extracomment>
+        <translation>    - Garder&#xa0;: ces mots peuvent être tirés, tels qu&apos;ils s&apos;écrivent.</translation>
+    </message>
+    <message>
+        <source>    - Disable: such words are never drawn. Only words made of the letters A to
+      Z alone are drawn, so words with a hyphen, an apostrophe or a blank are
+      left out as well.</source>
+        <extracomment>Begins with the menu item &quot;Disable&quot; as translated.</extracomment>
+        <translation>    - Enlever ces mots&#xa0;: ils ne sont jamais tirés. Seuls les mots faits des
+      lettres de A à Z sont tirés&#xa0;; les mots avec un trait d&apos;union, une
+      apostrophe ou un espace sont donc laissés de côté eux aussi.</translation>
+    </message>
+    <message>
+        <source>    - Transform: such words are drawn written in plain letters: accents are
+      dropped (for example é becomes e and ç becomes c), umlauts are written
+      as two letters (for example ä becomes ae) and ß becomes ss.</source>
+        <extracomment>Begins with the menu item &quot;Transform&quot; as translated.</extracomment>
+        <translation>    - Transformer (é → e)&#xa0;: ces mots sont tirés, mais écrits avec des lettres
+      simples&#xa0;: les accents et les trémas français disparaissent (par exemple
+      é devient e, ç devient c et ï devient i), les trémas allemands
+      s&apos;écrivent avec deux lettres (par exemple ä devient ae) et ß devient ss.</translation>
+    </message>
+    <message>
+        <source>Help &gt; Help
+-----------</source>
+        <extracomment>A heading: the menu items as translated, underlined with as many &quot;-&quot; as it has characters.</extracomment>
+        <translation>Aide &gt; Aide
+-----------</translation>
+    </message>
+    <message>
+        <source>  Shows this help text.</source>
+        <translation>  Montre ce texte d&apos;aide.</translation>
+    </message>
+    <message>
+        <source>Help &gt; About
+------------</source>
+        <extracomment>A heading: the menu items as translated, underlined with as many &quot;-&quot; as it has characters.</extracomment>
+        <translation>Aide &gt; À propos
+---------------</translation>
+    </message>
+    <message>
+        <source>  Shows the program&apos;s version and date.</source>
+        <translation>  Montre la version et la date du programme.</translation>
     </message>
     <message>
         <source>and %1 more folder</source>
@@ -497,19 +541,8 @@ Aide &gt; À propos
 <context>
     <name>SpokenOutcome</name>
     <message>
-        <source>no letters hidden</source>
-        <translation>aucune lettre cachée</translation>
-    </message>
-    <message>
         <source>1 letter hidden</source>
         <translation>1 lettre cachée</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n letters hidden</source>
-        <translation>
-            <numerusform>%n lettre cachée</numerusform>
-            <numerusform>%n lettres cachées</numerusform>
-        </translation>
     </message>
     <message>
         <source>Space</source>
@@ -551,13 +584,6 @@ Aide &gt; À propos
         <source>1 attempt</source>
         <translation>1 essai</translation>
     </message>
-    <message numerus="yes">
-        <source>%n attempts</source>
-        <translation>
-            <numerusform>%n essai</numerusform>
-            <numerusform>%n essais</numerusform>
-        </translation>
-    </message>
     <message>
         <source>no words left</source>
         <translation>plus aucun mot</translation>
@@ -565,13 +591,6 @@ Aide &gt; À propos
     <message>
         <source>1 word left</source>
         <translation>encore 1 mot</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n words left</source>
-        <translation>
-            <numerusform>encore %n mot</numerusform>
-            <numerusform>encore %n mots</numerusform>
-        </translation>
     </message>
     <message>
         <source>No letters tried</source>
@@ -593,13 +612,6 @@ Aide &gt; À propos
         <source>Word to guess, 1 letter: %1. %2</source>
         <translation>Mot à deviner, 1 lettre&#xa0;: %1. %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Word to guess, %n letters: %1. %2</source>
-        <translation>
-            <numerusform>Mot à deviner, %n lettre&#xa0;: %1. %2</numerusform>
-            <numerusform>Mot à deviner, %n lettres&#xa0;: %1. %2</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 is in the word: %2. %3</source>
         <translation>%1 est dans le mot&#xa0;: %2. %3</translation>
@@ -619,6 +631,26 @@ Aide &gt; À propos
     <message>
         <source>Wrong: %1. %2</source>
         <translation>Faux&#xa0;: %1. %2</translation>
+    </message>
+    <message>
+        <source>%1 attempts</source>
+        <translation>%1 essais</translation>
+    </message>
+    <message>
+        <source>%1 words left</source>
+        <translation>encore %1 mots</translation>
+    </message>
+    <message>
+        <source>No letters hidden</source>
+        <translation>Aucune lettre cachée</translation>
+    </message>
+    <message>
+        <source>%1 letters hidden</source>
+        <translation>%1 lettres cachées</translation>
+    </message>
+    <message>
+        <source>Word to guess, %1 letters: %2. %3</source>
+        <translation>Mot à deviner, %1 lettres&#xa0;: %2. %3</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include "controlkind.h"
+#include "spokenoutcome.h"
 #include "translation.h"
 
 #include <QWidget>
@@ -56,12 +57,7 @@ QString wordDescription(const TQuorbleForm& form) {
     const std::optional<std::size_t> hidden = form.hiddenInWordField();
     if (!hidden)
         return {};
-    if (*hidden == 0)
-        return translated(QT_TRANSLATE_NOOP("Quorble", "No letters hidden"));
-    if (*hidden == 1)
-        return translated(QT_TRANSLATE_NOOP("Quorble", "1 letter hidden"));
-    return translated(
-        Text{QT_TRANSLATE_NOOP("Quorble", "%1 letters hidden"), {name(std::to_string(*hidden))}});
+    return spokenHiddenLetters(*hidden);
 }
 
 QString lengthFieldDescription() {

@@ -25,7 +25,7 @@ GameVoice::GameVoice(QWidget& window, TQuorbleForm& form) : Announcer(window) {
 HelpVoice::HelpVoice(QWidget& window, THelpForm& form) : Announcer(window) {
     visible_ = form.Visible.onChanged([this, &form] {
         if (form.Visible)
-            announce(translated(form.HelpText.Text));
+            announce(translated(form.HelpText.Message));
     });
     // Close keeps the focus while the keys scroll the text, so a screen reader would say
     // nothing of it: the lines that came into view are said instead, which lets a player

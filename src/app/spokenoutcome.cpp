@@ -2,33 +2,16 @@
 
 #include "translation.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 namespace quorble::ui {
 
 namespace {
 
-// The texts are marked where they are written (QT_TRANSLATE_NOOP, and QT_TRANSLATE_N_NOOP
-// for those with a count), so that lupdate finds them in their context.
-QString say(const char* text, int n = -1) {
-    return QCoreApplication::translate("SpokenOutcome", text, nullptr, n);
-}
-
-// A count in words: English has no plural forms for %n without a translation loaded, so
-// none, one and many are each a text of their own.
-QString counted(std::size_t n, const char* none, const char* one, const char* many) {
-    if (n == 0)
-        return say(none);
-    if (n == 1)
-        return say(one);
-    return say(many, static_cast<int>(n));
-}
-
-QString hiddenLetters(std::size_t hidden) {
-    return counted(hidden, QT_TRANSLATE_NOOP("SpokenOutcome", "no letters hidden"),
-                   QT_TRANSLATE_NOOP("SpokenOutcome", "1 letter hidden"),
-                   QT_TRANSLATE_N_NOOP("SpokenOutcome", "%n letters hidden"));
+// The texts are marked where they are written, in the spoken context, so that lupdate finds
+// them there.
+QString say(const char* text) {
+    return translated(Text(text), SpokenContext);
 }
 
 // The word place by place, each its own item of a list, so that a screen reader says every
@@ -57,13 +40,13 @@ QString spokenPlaces(const std::vector<WordPlace>& places) {
 QString attempts(unsigned long n) {
     return counted(n, QT_TRANSLATE_NOOP("SpokenOutcome", "no attempts"),
                    QT_TRANSLATE_NOOP("SpokenOutcome", "1 attempt"),
-                   QT_TRANSLATE_N_NOOP("SpokenOutcome", "%n attempts"));
+                   QT_TRANSLATE_NOOP("SpokenOutcome", "%1 attempts"), SpokenContext);
 }
 
 QString wordsLeft(std::size_t n) {
     return counted(n, QT_TRANSLATE_NOOP("SpokenOutcome", "no words left"),
                    QT_TRANSLATE_NOOP("SpokenOutcome", "1 word left"),
-                   QT_TRANSLATE_N_NOOP("SpokenOutcome", "%n words left"));
+                   QT_TRANSLATE_NOOP("SpokenOutcome", "%1 words left"), SpokenContext);
 }
 
 QString lettersTried(const std::vector<std::string>& tried) {
@@ -101,6 +84,12 @@ QString standing(const MoveOutcome& o) {
 
 } // namespace
 
+QString spokenHiddenLetters(std::size_t hidden) {
+    return counted(hidden, QT_TRANSLATE_NOOP("SpokenOutcome", "No letters hidden"),
+                   QT_TRANSLATE_NOOP("SpokenOutcome", "1 letter hidden"),
+                   QT_TRANSLATE_NOOP("SpokenOutcome", "%1 letters hidden"), SpokenContext);
+}
+
 QString spokenCharacter(const std::string& utf8) {
     // The keys that reach the game with a character of their own (Backspace, Enter,
     // Escape, Ctrl with a letter) and the blank would be silence or noise as they stand.
@@ -132,15 +121,14 @@ QString spokenOutcome(const MoveOutcome& o) {
         return {};
     const QString letter = spokenCharacter(o.letter);
     const QString places = spokenPlaces(o.places);
-    const QString hidden = hiddenLetters(o.hidden);
+    const QString hidden = spokenHiddenLetters(o.hidden);
     switch (o.kind) {
     case Kind::WordDrawn:
         if (o.letters == 1)
             return say(QT_TRANSLATE_NOOP("SpokenOutcome", "Word to guess, 1 letter: %1. %2"))
                 .arg(places, hidden);
-        return say(QT_TRANSLATE_N_NOOP("SpokenOutcome", "Word to guess, %n letters: %1. %2"),
-                   static_cast<int>(o.letters))
-            .arg(places, hidden);
+        return say(QT_TRANSLATE_NOOP("SpokenOutcome", "Word to guess, %1 letters: %2. %3"))
+            .arg(QString::number(o.letters), places, hidden);
     case Kind::LetterFound:
         return say(QT_TRANSLATE_NOOP("SpokenOutcome", "%1 is in the word: %2. %3"))
             .arg(letter, places, hidden);

@@ -117,7 +117,7 @@ void showEdit(QLineEdit& widget, const Edit& edit) {
 
 void showMemo(QPlainTextEdit& widget, const Memo& memo) {
     // A memo holds the program's own text (the help), shown in the window's language.
-    const QString content = translated(memo.Text);
+    const QString content = memo.Message.empty() ? translated(memo.Text) : translated(memo.Message);
     if (widget.toPlainText() != content) // keeps the scroll position the player left
         widget.setPlainText(content);
 }

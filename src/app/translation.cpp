@@ -28,24 +28,28 @@ void keep(std::unique_ptr<QTranslator> translator) {
 }
 
 // Qt's own texts (an edit field's context menu, for one) come with Qt where it brings them:
-// Debian keeps them in Qt's translations folder. Qt has no Luxembourgish; its German stands
-// in, which every child in Luxembourg reads from the first school year.
+// Debian keeps them in Qt's translations folder; the Windows build carries them in its
+// resources. Qt has no Luxembourgish; its German stands in, which every child in Luxembourg
+// reads from the first school year.
 void loadQtTexts(const QString& language) {
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QStringList folders = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                 QStringLiteral(":/qt-i18n")};
     QStringList candidates = {language};
     if (language == QLatin1String("lb"))
         candidates << QStringLiteral("de");
     for (const QString& candidate : candidates) {
-        auto qt = std::make_unique<QTranslator>();
-        if (qt->load(QStringLiteral("qtbase_") + candidate, folder)) {
-            keep(std::move(qt));
-            return;
+        for (const QString& folder : folders) {
+            auto qt = std::make_unique<QTranslator>();
+            if (qt->load(QStringLiteral("qtbase_") + candidate, folder)) {
+                keep(std::move(qt));
+                return;
+            }
         }
     }
 }
 
-QString lookUp(const QByteArray& source) {
-    return QCoreApplication::translate(TextContext, source.constData());
+QString lookUp(const QByteArray& source, const char* context = TextContext) {
+    return QCoreApplication::translate(context, source.constData());
 }
 
 } // namespace
@@ -124,7 +128,7 @@ QString translated(const char* english) {
     return translated(std::string(english));
 }
 
-QString translated(const Text& text) {
+QString translated(const Text& text, const char* context) {
     QString shown;
     if (text.isCount) {
         shown =
@@ -134,12 +138,21 @@ QString translated(const Text& text) {
     } else {
         std::vector<std::string> args;
         for (const Text& arg : text.args)
-            args.push_back(translated(arg).toStdString());
+            args.push_back(translated(arg, context).toStdString());
         shown = QString::fromStdString(
-            fill(lookUp(QByteArray::fromStdString(text.source)).toStdString(), args));
+            fill(lookUp(QByteArray::fromStdString(text.source), context).toStdString(), args));
     }
     for (const Text& line : text.lines)
-        shown += QLatin1Char('\n') + translated(line);
+        shown += QLatin1Char('\n') + translated(line, context);
     return shown;
+}
+
+QString counted(std::size_t n, const char* none, const char* one, const char* more,
+                const char* context) {
+    if (n == 0)
+        return translated(Text(none), context);
+    if (n == 1)
+        return translated(Text(one), context);
+    return translated(Text(more, {name(std::to_string(n))}), context);
 }
 } // namespace quorble::ui

@@ -100,7 +100,7 @@ int errorNumber(DWORD error) {
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
         return ENOENT;
-    case ERROR_PATH_NOT_FOUND: // a folder on the way is missing
+    case ERROR_PATH_NOT_FOUND: // a folder on the way (lastError tells which)
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
     case ERROR_DIRECTORY:
@@ -119,6 +119,29 @@ int errorNumber(DWORD error) {
     default:
         return EIO;
     }
+}
+
+// Windows says "path not found" for a folder on the way that is not there, for a file on
+// the way and for a name longer than a folder's entry can be; Linux tells them apart (not
+// there, not a folder, name too long), and so does the game: a name past 255 characters is
+// too long, else the nearest part of the path that is there says which.
+int pathNotFound(const std::filesystem::path& name) {
+    for (const std::filesystem::path& part : name)
+        if (part.native().size() > 255)
+            return ENAMETOOLONG;
+    for (std::filesystem::path part = name.parent_path();
+         !part.empty() && part != part.parent_path(); part = part.parent_path()) {
+        const DWORD attributes = GetFileAttributesW(part.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES)
+            return attributes & FILE_ATTRIBUTE_DIRECTORY ? ENOENT : ENOTDIR;
+    }
+    return ENOENT;
+}
+
+// The error number for the last failure on `name`.
+int lastError(const std::filesystem::path& name) {
+    const DWORD error = GetLastError();
+    return error == ERROR_PATH_NOT_FOUND ? pathNotFound(name) : errorNumber(error);
 }
 
 HANDLE handleOf(std::intptr_t handle) {
@@ -143,7 +166,7 @@ int ByteFile::open(const std::string& path) {
     HANDLE file = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                               nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        return errorNumber(GetLastError());
+        return lastError(name);
     LARGE_INTEGER size{};
     if (GetFileType(file) != FILE_TYPE_DISK) {
         CloseHandle(file);
@@ -162,9 +185,10 @@ int ByteFile::open(const std::string& path) {
 int lookUp(const std::string& path) {
     // The attributes come from the folder's entry: they are there for a file that is held
     // open without sharing, or that the player may not read.
-    if (GetFileAttributesW(fromUtf8(path).c_str()) != INVALID_FILE_ATTRIBUTES)
+    const std::filesystem::path name = fromUtf8(path);
+    if (GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES)
         return 0;
-    return errorNumber(GetLastError());
+    return lastError(name);
 }
 
 std::size_t ByteFile::read(char* buffer, std::size_t size) {

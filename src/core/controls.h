@@ -1,6 +1,7 @@
 #pragma once
 
 #include "property.h"
+#include "texts.h"
 
 #include <functional>
 #include <string>
@@ -186,6 +187,9 @@ class Memo : public Control {
 public:
     Memo(Form& owner, std::string name, Layout layout, std::string fontName);
     Property<std::string> Text;
+    // The program's own text it shows, as the messages it is translated by; Text is its
+    // English. Empty for a memo whose text is not the program's.
+    quorble::Text Message;
     // The face the text was laid out in; where it is missing a fixed-width face stands in.
     const std::string FontName;
 

@@ -9,6 +9,7 @@ THelpForm::THelpForm()
       HelpText(*this, "HelpText", {10, 10, 998, 486, 12, false, 0}, "Consolas"),
       ButtonClose(*this, "ButtonClose", {933, 520, 75, 25, 0, false, 1},
                   QUORBLE_TEXT("Quorble", "Close")) {
+    HelpText.Message = helpMessage();
     HelpText.Text.init(helpText());
     ButtonClose.OnClick = [this] { ButtonCloseClick(); };
     // Close holds the focus while the player reads: Escape closes as it does, and the keys

@@ -2,14 +2,18 @@
 
 #include "controls.h"
 #include "form.h"
+#include "texts.h"
 
 #include <functional>
 #include <string>
 
 namespace quorble {
 
-// The game's fixed help text.
+// The game's fixed help text, in English.
 const std::string& helpText();
+// The same text as the messages it is translated by, each heading, paragraph and list item
+// a message of its own.
+const Text& helpMessage();
 
 // The help window: hidden until Help > Help, and only ever hidden again, never destroyed
 // while the program runs.

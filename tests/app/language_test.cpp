@@ -271,6 +271,19 @@ void LanguageTest::helpWindowKeepsItsLayout() {
     QCOMPARE(lines[0].size(), lines[1].size());
     QCOMPARE(lines[2], lines[0]);
     QVERIFY(lines[1].startsWith(QStringLiteral("= Quorble - ")));
+    // Message by message in the window's language: a translated window has no English
+    // heading, paragraph or list item left.
+    // (toPlainText gives a no-break space as a plain one.)
+    QCOMPARE(text->toPlainText(),
+             translated(quorble::helpMessage()).replace(QChar(0xa0), QLatin1Char(' ')));
+    if (language() != QLatin1String("en")) {
+        std::vector<quorble::Text> parts = quorble::helpMessage().lines;
+        parts.insert(parts.begin(), quorble::Text(quorble::helpMessage().source));
+        for (const quorble::Text& part : parts)
+            if (!part.verbatim)
+                QVERIFY2(translated(part) != QString::fromStdString(part.source),
+                         part.source.c_str());
+    }
 }
 
 void LanguageTest::aboutPopupHoldsItsText() {
@@ -346,43 +359,79 @@ void LanguageTest::errorDialogCountsTheFoldersInTheLanguage() {
 void LanguageTest::theScreenReaderIsToldInTheLanguage() {
     using quorble::MoveOutcome;
     using Kind = MoveOutcome::Kind;
+    using Place = quorble::WordPlace;
+    const Place blank{Place::Kind::Hidden, {}};
+    auto shown = [](const char* c) { return Place{Place::Kind::Shown, c}; };
+    // Each sentence in the one plural scheme: a count of more than one, and one of one.
     const QMap<QString, QStringList> said = {
         {"en",
          {"a is in the word: blank, a, blank, blank. 3 letters hidden",
           "Word to guess, 4 letters: blank, blank, blank, blank. 4 letters hidden",
           "Space was tried before: blank, a, hyphen, blank, blank. 3 letters hidden",
-          "blank, a, blank, blank. 2 attempts. Letters tried: a, Space. 3 words left"}},
+          "blank, a, blank, blank. 2 attempts. Letters tried: a, Space. 3 words left",
+          "a is in the word: blank, a, blank, a, blank, blank. 4 letters hidden",
+          "Word to guess, 3 letters: blank, blank, blank. 3 letters hidden",
+          "Space was tried before: b, a, blank. 1 letter hidden",
+          "b, a, blank. 3 attempts. 1 word left"}},
         {"de",
          {"a ist im Wort: leer, a, leer, leer. 3 Buchstaben versteckt",
           "Gesuchtes Wort, 4 Buchstaben: leer, leer, leer, leer. 4 Buchstaben versteckt",
           "Leertaste hast du schon probiert: leer, a, Bindestrich, leer, leer. "
           "3 Buchstaben versteckt",
           "leer, a, leer, leer. 2 Versuche. Probierte Buchstaben: a, Leertaste. "
-          "noch 3 Wörter übrig"}},
+          "noch 3 Wörter übrig",
+          "a ist im Wort: leer, a, leer, a, leer, leer. 4 Buchstaben versteckt",
+          "Gesuchtes Wort, 3 Buchstaben: leer, leer, leer. 3 Buchstaben versteckt",
+          "Leertaste hast du schon probiert: b, a, leer. 1 Buchstabe versteckt",
+          "b, a, leer. 3 Versuche. noch 1 Wort übrig"}},
         {"fr",
          {"a est dans le mot\u00a0: vide, a, vide, vide. 3 lettres cachées",
           "Mot à deviner, 4 lettres\u00a0: vide, vide, vide, vide. 4 lettres cachées",
           "Tu as déjà essayé Espace\u00a0: vide, a, trait d'union, vide, vide. 3 lettres cachées",
-          "vide, a, vide, vide. 2 essais. Lettres essayées\u00a0: a, Espace. encore 3 mots"}},
+          "vide, a, vide, vide. 2 essais. Lettres essayées\u00a0: a, Espace. encore 3 mots",
+          "a est dans le mot\u00a0: vide, a, vide, a, vide, vide. 4 lettres cachées",
+          "Mot à deviner, 3 lettres\u00a0: vide, vide, vide. 3 lettres cachées",
+          "Tu as déjà essayé Espace\u00a0: b, a, vide. 1 lettre cachée",
+          "b, a, vide. 3 essais. encore 1 mot"}},
         {"lb",
          {"a ass am Wuert: eidel, a, eidel, eidel. 3 Buschtawe verstoppt",
           "Wuert fir ze roden, 4 Buschtawen: eidel, eidel, eidel, eidel. 4 Buschtawe verstoppt",
           "Espace hues du scho probéiert: eidel, a, Bindestréch, eidel, eidel. "
           "3 Buschtawe verstoppt",
           "eidel, a, eidel, eidel. 2 Versich. Probéiert Buschtawen: a, Espace. "
-          "nach 3 Wierder iwwreg"}}};
+          "nach 3 Wierder iwwreg",
+          "a ass am Wuert: eidel, a, eidel, a, eidel, eidel. 4 Buschtawe verstoppt",
+          "Wuert fir ze roden, 3 Buschtawen: eidel, eidel, eidel. 3 Buschtawe verstoppt",
+          "Espace hues du scho probéiert: b, a, eidel. 1 Buschtaf verstoppt",
+          "b, a, eidel. 3 Versich. nach 1 Wuert iwwreg"}}};
     const auto move = outcomeOver;
-    MoveOutcome standing = move(Kind::Standing, "", "maus", "-a--");
-    standing.attempts = 2;
-    standing.triedOnView = true;
-    standing.tried = {"a", " "};
-    standing.wordsLeft = 3;
+    MoveOutcome standingTried = move(Kind::Standing, "", "maus", "-a--");
+    standingTried.attempts = 2;
+    standingTried.triedOnView = true;
+    standingTried.tried = {"a", " "};
+    standingTried.wordsLeft = 3;
+    MoveOutcome found{Kind::LetterFound, "a", {}, 6, 4};
+    found.places = {blank, shown("a"), blank, shown("a"), blank, blank};
+    MoveOutcome drawn{Kind::WordDrawn, {}, {}, 3, 3};
+    drawn.places = {blank, blank, blank};
+    MoveOutcome repeated{Kind::LetterRepeated, " ", {}, 3, 1};
+    repeated.places = {shown("b"), shown("a"), blank};
+    MoveOutcome standing{Kind::Standing, {}, {}, 3, 1};
+    standing.places = repeated.places;
+    standing.attempts = 3;
+    standing.wordsLeft = 1;
     const QStringList told = {
         quorble::ui::spokenOutcome(move(Kind::LetterFound, "a", "maus", "-a--")),
         quorble::ui::spokenOutcome(move(Kind::WordDrawn, "", "maus", "----")),
         quorble::ui::spokenOutcome(move(Kind::LetterRepeated, " ", "ma-us", "-a---")),
+        quorble::ui::spokenOutcome(standingTried),
+        quorble::ui::spokenOutcome(found),
+        quorble::ui::spokenOutcome(drawn),
+        quorble::ui::spokenOutcome(repeated),
         quorble::ui::spokenOutcome(standing)};
     QCOMPARE(told, said.value(language()));
+    // The word field's count of hidden letters is the same words as the sentences'.
+    QCOMPARE(quorble::ui::spokenHiddenLetters(4), told[4].section(QStringLiteral(". "), -1));
     // The word field's message is said as the field shows it.
     MoveOutcome done;
     done.kind = Kind::AllWordsDone;

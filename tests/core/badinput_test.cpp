@@ -591,6 +591,25 @@ INSTANTIATE_TEST_SUITE_P(
                                                (root / "loop").string() +
                                                    " (Too many levels of symbolic links)"}));
                  }},
+        // A folder that is not there is named without a reason, as no folder on the way is
+        // wrong; one with a file on the way is not a folder.
+        BadInput{"folders_that_do_not_exist",
+                 [](Game& g) {
+                     g.dir.write("plain", "Haus\n");
+                     const std::filesystem::path root = g.dir.path();
+                     g.form.WordFolders = {(root / "missing").string(),
+                                           (root / "missing" / "words").string(),
+                                           (root / "plain" / "words").string()};
+                     g.start();
+                 },
+                 {{"File not found"}, "waiting", "", 0, 0, ""},
+                 [](const Game& g) {
+                     const std::filesystem::path root = g.dir.path();
+                     EXPECT_EQ(g.detail, noneOf({root.string(), (root / "missing").string(),
+                                                 (root / "missing" / "words").string(),
+                                                 (root / "plain" / "words").string() +
+                                                     " (Invalid filename)"}));
+                 }},
         BadInput{"folder_name_too_long",
                  [](Game& g) {
                      std::filesystem::create_directory("shared");

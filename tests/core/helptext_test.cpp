@@ -169,3 +169,44 @@ TEST_F(HelpTextTest, EndsWithTheAboutSection) {
     EXPECT_NE(text.back(), "") << "no empty lines after the last section";
     EXPECT_EQ(text.back().substr(0, 2), "  ");
 }
+
+// The help is translated message by message: each heading is a message with its underline,
+// so that a translation's underline is checked against its own heading, and no message
+// holds an empty line, so that a translator cannot merge or part the blocks.
+TEST(HelpMessagesTest, MakeTheTextWithEachHeadingAMessageOfItsOwn) {
+    const Text& message = helpMessage();
+    EXPECT_EQ(message.english(), helpText());
+    std::vector<std::string> parts = {message.source};
+    for (const Text& line : message.lines) {
+        EXPECT_TRUE(line.args.empty() && line.lines.empty());
+        if (line.verbatim)
+            EXPECT_EQ(line.source, "") << "only the empty lines between blocks are not translated";
+        else
+            parts.push_back(line.source);
+    }
+    std::vector<std::string> named;
+    std::size_t items = 0;
+    for (const std::string& part : parts) {
+        SCOPED_TRACE(part);
+        ASSERT_FALSE(part.empty());
+        EXPECT_EQ(part.find("\n\n"), std::string::npos);
+        EXPECT_NE(part.back(), '\n');
+        const std::vector<std::string> own = lines(part);
+        const std::vector<Heading> found = headings(own);
+        if (!found.empty()) {
+            EXPECT_EQ(found.size(), 1u);
+            EXPECT_EQ(own.size(), found[0].line + 2) << "a heading message holds nothing else";
+            named.push_back(found[0].text);
+        }
+        if (own[0].find("- ") == own[0].find_first_not_of(' ')) {
+            ++items;
+            for (std::size_t n = 1; n < own.size(); ++n)
+                EXPECT_NE(own[n].find("- "), own[n].find_first_not_of(' '))
+                    << "one list item a message";
+        }
+    }
+    std::vector<std::string> expected = {"= Quorble - Guess the Word =", "The Quorble menu items."};
+    expected.insert(expected.end(), Commands.begin(), Commands.end());
+    EXPECT_EQ(named, expected);
+    EXPECT_EQ(items, 2u + 3u + 3u) << "the two ways, the three options, the three accent choices";
+}

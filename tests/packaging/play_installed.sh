@@ -137,8 +137,8 @@ stop
 # translations.
 LANGUAGE=lb START=Ufänken play "Wuert fir ze roden [1]" ||
   fail "the installed program does not speak Luxembourgish"
-grep -qF 'name="Optioune fir d'"'"'Spill:"' "$scratch/listing.txt" ||
-  fail "no Luxembourgish caption \"Optioune fir d'Spill:\""
+grep -qF 'name="Optioune vum Spill:"' "$scratch/listing.txt" ||
+  fail "no Luxembourgish caption \"Optioune vum Spill:\""
 stop
 rm -r "$XDG_DATA_HOME/quorble"
 

@@ -6,8 +6,8 @@
 Fails when a text the program shows has no translation in one of the files, when a
 translation is empty, unfinished or left over from a text the program no longer has, when
 it drops or adds a placeholder (%1, %2), or when the help text loses a heading's underline
-or the title's frame. With --metainfo, the AppStream file's <languages> must give each
-language the share of texts it has translated. lupdate reads the sources afresh, so a text added to the code and not
+or the title's frame (each heading is a message with its underline). With --metainfo, the
+AppStream file's <languages> must give each language the share of texts it has translated. lupdate reads the sources afresh, so a text added to the code and not
 yet to the files fails here too.
 """
 
@@ -49,6 +49,11 @@ def current_sources(lupdate, source_dirs):
 
 def placeholders(text):
     return sorted(re.findall(r"%[1-9]", text))
+
+
+def rule_line(line):
+    """A line of a heading's underline or the title's frame."""
+    return len(line) > 2 and set(line) in ({"="}, {"-"})
 
 
 def underline_faults(source, translation):
@@ -123,7 +128,7 @@ def main(argv):
                 if placeholders(source) != placeholders(text):
                     faults.append(f"{name}: {short!r} has placeholders {placeholders(source)}, "
                                   f"the translation {placeholders(text)}")
-                if "\n=" in source or source.startswith("="):
+                if any(rule_line(line) for line in source.split("\n")):
                     faults += [f"{name}: help text, {f}" for f in underline_faults(source, text)]
         language = ET.parse(ts).getroot().get("language", "").split("_")[0]
         shares[language] = 100 * done // len(wanted)

@@ -9,6 +9,12 @@ set(system_dlls kernel32.dll msvcrt.dll user32.dll gdi32.dll advapi32.dll shell3
                 netapi32.dll oleaut32.dll shcore.dll shlwapi.dll userenv.dll uxtheme.dll
                 version.dll winmm.dll wtsapi32.dll api-ms-win-core-synch-l1-2-0.dll
                 api-ms-win-core-winrt-l1-1-0.dll api-ms-win-core-winrt-string-l1-1-0.dll)
+# With KNOWN_DLLS_ONLY, a program may import directly only Windows' KnownDLLs and API sets,
+# which never come from the program's folder; every DLL of DELAY_LOADED must be named in it
+# (its delay-import descriptors: GNU ld leaves the header's delay-import directory empty, so
+# objdump does not list them).
+set(known_dlls advapi32.dll comdlg32.dll gdi32.dll imm32.dll kernel32.dll msvcrt.dll ole32.dll
+               oleaut32.dll shcore.dll shell32.dll shlwapi.dll user32.dll ws2_32.dll)
 foreach(program ${PROGRAMS})
   execute_process(COMMAND ${OBJDUMP} -p ${program} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
@@ -25,5 +31,19 @@ foreach(program ${PROGRAMS})
     if(NOT dll IN_LIST system_dlls)
       message(FATAL_ERROR "${program} needs ${dll} beside it: not linked statically")
     endif()
+    if(KNOWN_DLLS_ONLY AND NOT dll IN_LIST known_dlls AND NOT dll MATCHES "^api-ms-win-")
+      message(FATAL_ERROR "${program} imports ${dll} directly, which is no KnownDLL: Windows "
+                          "would look for it in the program's folder first")
+    endif()
   endforeach()
+  foreach(dll ${DELAY_LOADED})
+    file(STRINGS ${program} named REGEX "^${dll}\\.dll$")
+    if(NOT named)
+      message(FATAL_ERROR "${program} does not delay-load ${dll}.dll")
+    endif()
+  endforeach()
+  if(KNOWN_DLLS_ONLY)
+    message(STATUS "${program}: imports directly only KnownDLLs and API sets; delay-loads "
+                   "${DELAY_LOADED}")
+  endif()
 endforeach()

@@ -2,6 +2,9 @@
 # The Windows installer as a player meets it, under Wine on the X display $DISPLAY (with a
 # window manager), in the scratch Wine prefix $WINEPREFIX:
 #   play_installed.sh SETUP.EXE [SCREENSHOT.png]
+# 0. Under a Windows older than 10 version 1809 (Wine told to be Windows 7), the installer
+#    refuses: silently with status 3; in a German session with a German message box (read
+#    with OCR). Under Windows 10 its first page is German there. Nothing is installed.
 # 1. SETUP.EXE /S installs for the current user: quorble.exe, the twelve lists in words\,
 #    the licences, the uninstaller, the Start-menu shortcut and the Apps & features entry
 #    with the version and the publisher.
@@ -12,8 +15,11 @@
 #    field, whose text, copied to the clipboard with Ctrl+A Ctrl+C, is a masked word of the
 #    installed list, with the typed letter uncovered wherever that word has it. The
 #    window with its frame, after the letter, is kept as SCREENSHOT.png when given.
-# 3. Game > Exit ends the program with exit code 0.
-# 4. The uninstaller (the entry's QuietUninstallString) leaves no file, shortcut or key.
+# 3. With the game running, a silent uninstall removes nothing and ends with status 2; the
+#    uninstaller (the entry's UninstallString) asks, in a message box read with OCR, to
+#    close the game, and has removed nothing yet.
+# 4. Game > Exit ends the program with exit code 0.
+# 5. Retry in the box, then Uninstall: no file, shortcut or key is left.
 set -uo pipefail
 setup=$(realpath "$1")
 screenshot=${2:+$(realpath -m "$2")}
@@ -33,6 +39,42 @@ reg_value() {
   wine_ reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' |
     sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
 }
+
+# --- 0. The Windows version and the installer's language ----------------------------------
+windows_version() { wine_ reg add 'HKCU\Software\Wine' /v Version /d "$1" /f >/dev/null 2>&1; }
+shot=$(mktemp -d)
+# The text of the installer's window, started in a German session; then Escape or Return.
+german_window() {
+  LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$wine_run" "$setup" &
+  local w= _
+  for _ in $(seq 1 30); do
+    sleep 1
+    w=$(xdotool search --onlyvisible --name 'Quorble' 2>/dev/null | head -n1)
+    [ -n "$w" ] && break
+  done
+  [ -n "$w" ] || fail "the installer showed no window in a German session"
+  sleep 1
+  xdotool windowactivate --sync "$w" >/dev/null 2>&1
+  import -window "$w" "$shot/setup.png"
+  convert "$shot/setup.png" -resize 300% "$shot/setup-large.png"
+  tesseract "$shot/setup-large.png" - 2>/dev/null | tr '\n' ' '
+  xdotool key "$1"
+  wait $!
+}
+windows_version win7
+wine_ "$setup" /S
+status=$?
+[ $status -eq 3 ] || fail "under Windows 7 the silent installer ended with status $status, not 3"
+refusal=$(german_window Return)
+echo "under Windows 7, in German: \"$refusal\""
+[[ $refusal == *"64-Bit-"*"Windows 10"*"1809 oder neuer"* ]] || fail "no German refusal under Windows 7"
+[ -z "$(reg_value InstallLocation)" ] || fail "the installer installed under Windows 7"
+windows_version win10
+first=$(german_window Escape)
+echo "first page, in German: \"$first\""
+[[ $first == *"Benutzer"* ]] || fail "the installer's first page is not German in a German session"
+[ -z "$(reg_value InstallLocation)" ] || fail "Escape on the first page installed the game"
+rm -rf "$shot"
 
 # --- 1. Install -----------------------------------------------------------------------------
 start=$(date +%s%N)
@@ -105,7 +147,42 @@ print("words of the list that fit: %d, for example %s" % (len(fits), fits[:3]))
 sys.exit(0 if fits else 1)
 PY
 
-# --- 3. Game > Exit -------------------------------------------------------------------------
+# --- 3. Uninstall with the game running -----------------------------------------------------
+# Everything the install put there, as listed now.
+installed=$(cd "$dir" && find . | sort)
+still_installed() {
+  [ "$(cd "$dir" 2>/dev/null && find . | sort)" = "$installed" ] || fail "$1 removed files"
+  [ -f "$programs/Quorble.lnk" ] || fail "$1 removed the shortcut"
+  [ -n "$(reg_value InstallLocation)" ] || fail "$1 removed the Apps & features entry"
+}
+# In place (_?=), so that its status is its own and not that of a copy it starts.
+wine_ "$dir/uninstall.exe" /CurrentUser /S "_?=$location"
+status=$?
+[ $status -eq 2 ] || fail "a silent uninstall with the game running ended with status $status, not 2"
+still_installed "a silent uninstall with the game running"
+echo "silent uninstall with the game running: status 2, nothing removed"
+
+uninstall=$(reg_value UninstallString)
+[ -n "$uninstall" ] || fail "no UninstallString"
+eval "set -- $(printf '%s' "$uninstall" | sed 's/\\/\\\\/g')"
+wine_ "$@" &
+box=
+for _ in $(seq 1 30); do
+  sleep 1
+  box=$(xdotool search --onlyvisible --name '^Quorble Uninstall' | head -n1)
+  [ -n "$box" ] && break
+done
+[ -n "$box" ] || fail "the uninstaller showed no window while the game runs"
+import -window "$box" "$empty/box.png"
+convert "$empty/box.png" -resize 300% "$empty/box-large.png"
+question=$(tesseract "$empty/box-large.png" - 2>/dev/null | tr '\n' ' ')
+echo "the uninstaller asks: \"$question\""
+[[ $question == *"is running"*"Close the game"* ]] || fail "the uninstaller's box does not ask to close the game"
+still_installed "the uninstaller, asking,"
+xdotool windowactivate --sync "$window" >/dev/null 2>&1
+sleep 1
+
+# --- 4. Game > Exit -------------------------------------------------------------------------
 xdotool key Escape
 xdotool mousemove --window "$window" 20 10 click 1
 sleep 1
@@ -121,13 +198,20 @@ for _ in $(seq 1 30); do
 done
 [ "$status" -eq 0 ] || { kill "$pid" 2>/dev/null; fail "Game > Exit: status $status"; }
 echo "Game > Exit: exit code 0"
-rm -rf "$empty"
 
-# --- 4. Uninstall ---------------------------------------------------------------------------
-quiet=$(reg_value QuietUninstallString)
-[ -n "$quiet" ] || fail "no QuietUninstallString"
-eval "set -- $(printf '%s' "$quiet" | sed 's/\\/\\\\/g')"
-wine_ "$@" || fail "the uninstaller ended with status $?"
+# --- 5. Uninstall ---------------------------------------------------------------------------
+# Retry, then the confirmation page's Uninstall; the last page's Close.
+xdotool windowactivate --sync "$box" >/dev/null 2>&1
+xdotool key Return
+page=
+for _ in $(seq 1 30); do
+  sleep 1
+  page=$(xdotool search --onlyvisible --name '^Quorble Uninstall' | head -n1)
+  [ -n "$page" ] && [ "$page" != "$box" ] && break
+done
+[ -n "$page" ] && [ "$page" != "$box" ] || fail "Retry did not lead to the uninstaller's page"
+xdotool windowactivate --sync "$page" >/dev/null 2>&1
+xdotool key Return
 # It runs on from a copy of itself in the temporary folder.
 for _ in $(seq 1 60); do
   [ -e "$dir" ] || break
@@ -136,5 +220,8 @@ done
 [ -e "$dir" ] && { find "$dir"; fail "the uninstaller left $dir"; }
 [ -e "$programs/Quorble.lnk" ] && fail "the uninstaller left the Start-menu shortcut"
 wine_ reg query "$key" >/dev/null 2>&1 && fail "the uninstaller left $key"
-echo "uninstalled: no file, shortcut or registry key left"
+sleep 1
+xdotool windowactivate --sync "$page" >/dev/null 2>&1 && xdotool key Return
+echo "uninstalled after the game was closed: no file, shortcut or registry key left"
+rm -rf "$empty"
 echo "installer: install, play and uninstall passed"

@@ -1,5 +1,6 @@
 // Reads the compiled resources back from a .res file (the resource compiler's object turned
-// back into its resources) and checks the application icon and the manifest.
+// back into its resources) and checks the application icon, the manifest and the version
+// resource:  resource_readback FILE.res VERSION
 
 #include "resourcecheck.h"
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int RtIcon = 3, RtGroupIcon = 14, RtManifest = 24;
+constexpr int RtIcon = 3, RtGroupIcon = 14, RtVersion = 16, RtManifest = 24;
 
 std::uint32_t little(const std::string& bytes, std::size_t at, std::size_t size) {
     std::uint32_t value = 0;
@@ -41,8 +42,8 @@ std::string key(int type, const std::string& name) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: resource_readback FILE.res\n";
+    if (argc != 3) {
+        std::cerr << "usage: resource_readback FILE.res VERSION\n";
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -90,11 +91,21 @@ int main(int argc, char** argv) {
         for (const std::string& f : checkManifest(manifest->second))
             faults.push_back(f);
 
+    std::vector<std::string> readBack;
+    const auto version = resources.find(key(RtVersion, "#1"));
+    if (version == resources.end())
+        faults.push_back("no version resource (resource 1 of type RT_VERSION)");
+    else
+        for (const std::string& f : checkVersionInfo(version->second, argv[2], readBack))
+            faults.push_back(f);
+    for (const std::string& line : readBack)
+        std::cout << "version resource: " << line << "\n";
+
     for (const std::string& f : faults)
         std::cout << "FAULT: " << f << "\n";
     if (!faults.empty())
         return 1;
-    std::cout << "MAINICON (6 images) and the manifest are as they must be: " << resources.size()
-              << " resources read back\n";
+    std::cout << "MAINICON (6 images), the manifest and the version resource are as they must be: "
+              << resources.size() << " resources read back\n";
     return 0;
 }

@@ -1,6 +1,9 @@
 // A Windows program that carries the game's resources, as quorble.exe does: it finds them
 // in itself the way the system finds them, checks them, and has the system build the icon
-// from them at the sizes a desktop asks for.
+// from them at the sizes a desktop asks for; it reads its version as Explorer's Properties
+// do (GetFileVersionInfo, VerQueryValue).
+//   resource_test            checks itself
+//   resource_test PROGRAM    checks only PROGRAM's version (the built quorble.exe)
 
 #include "resourcecheck.h"
 
@@ -9,6 +12,9 @@
 #include <cstdio>
 #include <cwctype>
 #include <string>
+
+#define QUORBLE_WIDEN(x) L##x
+#define QUORBLE_WIDE(x) QUORBLE_WIDEN(x)
 
 namespace {
 
@@ -23,10 +29,48 @@ std::optional<std::string_view> resource(const wchar_t* name, const wchar_t* typ
     return std::string_view(static_cast<const char*>(bytes), SizeofResource(nullptr, found));
 }
 
+// The version resource of `path` as the system reads it, checked; prints what it reads.
+void checkVersionOf(const std::wstring& path, std::vector<std::string>& faults) {
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
+    std::string block(size, '\0');
+    if (size == 0 || !GetFileVersionInfoW(path.c_str(), 0, size, block.data())) {
+        faults.push_back("GetFileVersionInfo finds no version resource");
+        return;
+    }
+    std::vector<std::string> readBack;
+    for (const std::string& f : checkVersionInfo(block, QUORBLE_VERSION, readBack))
+        faults.push_back(f);
+    for (const std::string& line : readBack)
+        std::printf("version resource: %s\n", line.c_str());
+    // The system's own look-up of one string, as Explorer does it.
+    void* value = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(block.data(), L"\\StringFileInfo\\040904B0\\ProductVersion", &value,
+                        &length) ||
+        length == 0 ||
+        std::wstring(static_cast<const wchar_t*>(value)) != QUORBLE_WIDE(QUORBLE_VERSION))
+        faults.push_back("VerQueryValue does not give ProductVersion " QUORBLE_VERSION);
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     std::vector<std::string> faults;
+    if (argc == 2) {
+        const std::string narrow = argv[1];
+        checkVersionOf(std::wstring(narrow.begin(), narrow.end()), faults);
+        for (const std::string& f : faults)
+            std::printf("FAULT: %s\n", f.c_str());
+        if (!faults.empty())
+            return 1;
+        std::printf("%s carries version %s in the resource Explorer reads\n", argv[1],
+                    QUORBLE_VERSION);
+        return 0;
+    }
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    checkVersionOf(self, faults);
     const std::optional<std::string_view> group = resource(L"MAINICON", RT_GROUP_ICON);
     if (!group) {
         faults.push_back("FindResource finds no icon group MAINICON");
@@ -86,7 +130,7 @@ int main() {
         std::printf("FAULT: %s\n", f.c_str());
     if (!faults.empty())
         return 1;
-    std::printf("the executable carries MAINICON and its manifest, and the system makes the "
-                "icon from them\n");
+    std::printf("the executable carries MAINICON, its manifest and its version, and the system "
+                "makes the icon from them\n");
     return 0;
 }

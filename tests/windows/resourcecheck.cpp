@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <regex>
+#include <stdexcept>
 
 namespace {
 
@@ -169,5 +171,145 @@ std::vector<std::string> checkManifest(std::string_view manifest) {
     const std::optional<std::string> awareness = text(manifest, "dpiAwareness");
     if (awareness && lower(*awareness) != "unaware")
         faults.push_back("the manifest declares DPI awareness " + *awareness);
+    return faults;
+}
+
+namespace {
+
+// One node of the version resource's tree: its key, its value's bytes and its children.
+struct VersionNode {
+    std::string key;
+    std::string_view value;
+    bool text = false;
+    std::vector<VersionNode> children;
+};
+
+std::size_t aligned(std::size_t at) {
+    return (at + 3) / 4 * 4;
+}
+
+// UTF-16 up to its terminating zero (or `end`), non-ASCII as '?'; `at` moves past it.
+std::string utf16(std::string_view bytes, std::size_t& at, std::size_t end) {
+    std::string out;
+    for (; at + 2 <= end; at += 2) {
+        const std::uint32_t c = little(bytes, at, 2);
+        if (c == 0) {
+            at += 2;
+            break;
+        }
+        out += c < 128 ? static_cast<char>(c) : '?';
+    }
+    return out;
+}
+
+// Parses the node at `at`; throws std::out_of_range when it runs past `end`.
+VersionNode versionNode(std::string_view bytes, std::size_t at, std::size_t end) {
+    if (at + 6 > end)
+        throw std::out_of_range("version node cut short");
+    const std::size_t length = little(bytes, at, 2);
+    const std::size_t valueLength = little(bytes, at + 2, 2);
+    VersionNode node;
+    node.text = little(bytes, at + 4, 2) == 1;
+    const std::size_t nodeEnd = at + length;
+    if (length < 6 || nodeEnd > end)
+        throw std::out_of_range("version node runs past its parent");
+    std::size_t pos = at + 6;
+    node.key = utf16(bytes, pos, nodeEnd);
+    pos = aligned(pos);
+    // A text value's length counts characters; tools differ on whether with the zero.
+    const std::size_t valueBytes =
+        node.text ? std::min(2 * valueLength, nodeEnd - std::min(pos, nodeEnd)) : valueLength;
+    if (pos + valueBytes > nodeEnd)
+        throw std::out_of_range("version value runs past its node");
+    node.value = bytes.substr(pos, valueBytes);
+    for (pos = aligned(pos + valueBytes); pos + 6 <= nodeEnd;) {
+        const std::size_t childLength = little(bytes, pos, 2);
+        if (childLength == 0)
+            break;
+        node.children.push_back(versionNode(bytes, pos, nodeEnd));
+        pos = aligned(pos + childLength);
+    }
+    return node;
+}
+
+const VersionNode* child(const VersionNode& node, std::string_view key) {
+    for (const VersionNode& c : node.children)
+        if (c.key == key)
+            return &c;
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<std::string> checkVersionInfo(std::string_view block, const std::string& version,
+                                          std::vector<std::string>& readBack) {
+    VersionNode root;
+    try {
+        root = versionNode(block, 0, block.size());
+    } catch (const std::out_of_range& e) {
+        return {std::string("the version resource is malformed: ") + e.what()};
+    }
+    if (root.key != "VS_VERSION_INFO")
+        return {"the version resource's root is \"" + root.key + "\", not VS_VERSION_INFO"};
+    std::vector<std::string> faults;
+
+    // "1.2.3" as the fixed part holds it: 1 << 16 | 2, then 3 << 16 | 0.
+    std::uint32_t parts[3] = {};
+    if (std::sscanf(version.c_str(), "%u.%u.%u", &parts[0], &parts[1], &parts[2]) != 3)
+        return {"the expected version \"" + version + "\" is not major.minor.patch"};
+    const std::uint32_t high = parts[0] << 16 | parts[1], low = parts[2] << 16;
+    if (root.value.size() < 52 || little(root.value, 0, 4) != 0xFEEF04BD) {
+        faults.push_back("the version resource has no fixed file information");
+    } else {
+        const auto shown = [&](std::size_t at) {
+            const std::uint32_t h = little(root.value, at, 4), l = little(root.value, at + 4, 4);
+            return std::to_string(h >> 16) + "." + std::to_string(h & 0xFFFF) + "." +
+                   std::to_string(l >> 16) + "." + std::to_string(l & 0xFFFF);
+        };
+        readBack.push_back("fixed file version: " + shown(8));
+        readBack.push_back("fixed product version: " + shown(16));
+        if (little(root.value, 8, 4) != high || little(root.value, 12, 4) != low)
+            faults.push_back("the fixed file version is " + shown(8) + ", not " + version + ".0");
+        if (little(root.value, 16, 4) != high || little(root.value, 20, 4) != low)
+            faults.push_back("the fixed product version is " + shown(16) + ", not " + version +
+                             ".0");
+        if (little(root.value, 36, 4) != 1)
+            faults.push_back("the file type is not an application (VFT_APP)");
+    }
+
+    const VersionNode* strings = child(root, "StringFileInfo");
+    const VersionNode* table = strings ? child(*strings, "040904B0") : nullptr;
+    if (!table) {
+        faults.push_back("no US English Unicode strings (StringFileInfo\\040904B0)");
+    } else {
+        // Each string that must be there, and what it must say (empty: anything but empty).
+        const std::pair<const char*, std::string> wanted[] = {
+            {"FileVersion", version},
+            {"ProductVersion", version},
+            {"ProductName", "Quorble"},
+            {"CompanyName", "The Quorble developers"},
+            {"FileDescription", ""},
+            {"LegalCopyright", ""},
+            {"OriginalFilename", "quorble.exe"},
+        };
+        for (const auto& [name, value] : wanted) {
+            const VersionNode* node = child(*table, name);
+            if (!node || !node->text) {
+                faults.push_back(std::string("the version resource has no ") + name);
+                continue;
+            }
+            std::size_t at = 0;
+            const std::string got = utf16(node->value, at, node->value.size());
+            readBack.push_back(std::string(name) + ": " + got);
+            if (value.empty() ? got.empty() : got != value)
+                faults.push_back(std::string(name) + " is \"" + got + "\"" +
+                                 (value.empty() ? "" : ", not \"" + value + "\""));
+        }
+    }
+    const VersionNode* vars = child(root, "VarFileInfo");
+    const VersionNode* translation = vars ? child(*vars, "Translation") : nullptr;
+    if (!translation || translation->value.size() < 4 ||
+        little(translation->value, 0, 2) != 0x0409 || little(translation->value, 2, 2) != 1200)
+        faults.push_back("VarFileInfo\\Translation does not name US English, Unicode");
     return faults;
 }

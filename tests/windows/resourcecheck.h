@@ -18,3 +18,10 @@ checkIconGroup(std::string_view group,
 
 // The manifest: common controls version 6, run as the invoking user, not DPI-aware.
 std::vector<std::string> checkManifest(std::string_view manifest);
+
+// The version resource (VS_VERSIONINFO, as the resource compiler stores it and as
+// GetFileVersionInfo returns it): file and product version `version` ("1.2.3") in the
+// fixed part and in the US English strings, with the product, its maker, its description,
+// copyright and file name. Appends each value read to `readBack` ("Name: value").
+std::vector<std::string> checkVersionInfo(std::string_view block, const std::string& version,
+                                          std::vector<std::string>& readBack);
