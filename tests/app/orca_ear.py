@@ -49,7 +49,7 @@ LETTER_ORDER = "aeioustnrlmpdhcgbfkwvyzjqx"
 
 # What a move said, by its kind: the texts in English, with the word's places in them.
 OUTCOMES = {
-    "drawn": ["Word to guess, %n letters: %1. %2", "Word to guess, 1 letter: %1. %2"],
+    "drawn": ["Word to guess, %1 letters: %2. %3", "Word to guess, 1 letter: %1. %2"],
     "found": ["%1 is in the word: %2. %3"],
     "missed": ["%1 is not in the word: %2. %3"],
     "repeated": ["%1 was tried before: %2. %3"],
@@ -61,14 +61,14 @@ OUTCOMES = {
 class Player:
     """Plays the game with xdotool's keys, each chosen from what the Ear has heard."""
 
-    def __init__(self, ear, texts, words):
+    def __init__(self, ear, texts, words, failures):
         self.ear = ear
         self.tr = texts
         self.words = words
         self.found = []  # the words solved so far in this game
         self.extras = set()  # what is still to be tried once in this game
         self.first_letter = False  # whether the setting shows each word's first letter
-        self.failures = []
+        self.failures = failures  # each check that failed
         self.outcomes = {kind: [(source, p) for source in sources for p in texts.patterns(source)]
                          for kind, sources in OUTCOMES.items()}
 
@@ -96,10 +96,10 @@ class Player:
 
     def count_text(self, none, one, many, n):
         # As the program says a count: its own words for none and for one.
-        return self.tr(none) if n == 0 else self.tr(one) if n == 1 else self.tr(many, n)
+        return self.tr(none) if n == 0 else self.tr(one) if n == 1 else self.tr(many, None, str(n))
 
     def hidden_text(self, places):
-        return self.count_text("no letters hidden", "1 letter hidden", "%n letters hidden",
+        return self.count_text("No letters hidden", "1 letter hidden", "%1 letters hidden",
                                places.count(None))
 
     def places_of(self, text):
@@ -216,9 +216,9 @@ class Player:
         tried = [keys.get(c, c) for c in s["tried"]]
         return ". ".join([
             self.said_places(s["places"]),
-            self.count_text("no attempts", "1 attempt", "%n attempts", s["attempts"]),
+            self.count_text("no attempts", "1 attempt", "%1 attempts", s["attempts"]),
             t("Letters tried: %1", None, ", ".join(tried)) if tried else t("No letters tried"),
-            self.count_text("no words left", "1 word left", "%n words left", s["left"]),
+            self.count_text("no words left", "1 word left", "%1 words left", s["left"]),
         ])
 
     def ask_status(self, s):
@@ -258,11 +258,14 @@ class Player:
 
     def drawn(self, mark):
         kind, source, parts, text = self.outcome(mark, ["drawn"])
-        places = self.places_of(parts["a1"])
+        # The count of letters comes first, but for a word of one letter.
+        counted = "%3" in source
+        places = self.places_of(parts["a2" if counted else "a1"])
         # A hyphen or a blank of the word is shown from the start and is no letter.
         letters = [p for p in places if p not in ("-", " ")]
-        self.expect(same(text, self.tr(source, len(letters), self.said_places(places),
-                                       self.hidden_text(places))),
+        said = [self.said_places(places), self.hidden_text(places)]
+        self.expect(same(text, self.tr(source, None, *([str(len(letters))] if counted else []),
+                                       *said)),
                     f'"{text}" for a word of {len(letters)} letters')
         self.expect(None in places, f'"{text}": no letter hidden')
         # The first letter, when shown, is the only one.
@@ -489,28 +492,27 @@ def main():
     language = {"E": " English", "F": " French", "G": " German", "L": " Luxembourgish"}
     ear = Ear(args.log)
     texts = Texts(args.ts)
-    player = Player(ear, texts, words)
-    status = 0
+    failures = []
     try:
+        player = Player(ear, texts, words, failures)
         player.choose_language(texts.caption(language[os.path.basename(args.words)[0]]))
         player.play(first=True)
         player.new_game_with_first_letter()
         player.play(first=False)
         player.help()
     except Deaf as e:
-        player.failures.append(str(e))
+        failures.append(str(e))
         ear.note("FAIL: " + str(e))
     except Exception:  # the transcript so far says what led to it
         traceback.print_exc()
-        player.failures.append("the player broke down")
+        failures.append("the player broke down")
     ear.settle(0.5, timeout=5)
     print("\n".join(ear.transcript))
-    if player.failures:
-        print(f"--- {len(player.failures)} failed:")
-        for failure in player.failures:
+    if failures:
+        print(f"--- {len(failures)} failed:")
+        for failure in failures:
             print("FAIL: " + failure)
-        status = 1
-    return status
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":
