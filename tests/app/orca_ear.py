@@ -96,7 +96,7 @@ class Player:
 
     def count_text(self, none, one, many, n):
         # As the program says a count: its own words for none and for one.
-        return self.tr(none) if n == 0 else self.tr(one) if n == 1 else self.tr(many, None, str(n))
+        return self.tr(none) if n == 0 else self.tr(one) if n == 1 else self.tr(many, str(n))
 
     def hidden_text(self, places):
         return self.count_text("No letters hidden", "1 letter hidden", "%1 letters hidden",
@@ -209,7 +209,7 @@ class Player:
     def status_text(self, s):
         t = self.tr
         if s is None:
-            return t("No word yet. Press %1", None, t.caption("Start"))
+            return t("No word yet. Press %1", t.caption("Start"))
         if isinstance(s, str):
             return s  # the message the word field shows
         keys = {" ": t("Space"), "\r": t("Enter")}
@@ -217,7 +217,7 @@ class Player:
         return ". ".join([
             self.said_places(s["places"]),
             self.count_text("no attempts", "1 attempt", "%1 attempts", s["attempts"]),
-            t("Letters tried: %1", None, ", ".join(tried)) if tried else t("No letters tried"),
+            t("Letters tried: %1", ", ".join(tried)) if tried else t("No letters tried"),
             self.count_text("no words left", "1 word left", "%1 words left", s["left"]),
         ])
 
@@ -264,7 +264,7 @@ class Player:
         # A hyphen or a blank of the word is shown from the start and is no letter.
         letters = [p for p in places if p not in ("-", " ")]
         said = [self.said_places(places), self.hidden_text(places)]
-        self.expect(same(text, self.tr(source, None, *([str(len(letters))] if counted else []),
+        self.expect(same(text, self.tr(source, *([str(len(letters))] if counted else []),
                                        *said)),
                     f'"{text}" for a word of {len(letters)} letters')
         self.expect(None in places, f'"{text}": no letter hidden')
@@ -321,7 +321,7 @@ class Player:
         self.expect((kind == "repeated") == tried_before,
                     f'"{text}" for a letter {"" if tried_before else "not "}tried before')
         after = self.heard_places(text, parts, s["places"], letter, kind)
-        self.expect(same(text, self.tr(source, None, letter, self.said_places(after),
+        self.expect(same(text, self.tr(source, letter, self.said_places(after),
                                        self.hidden_text(after))), f'"{text}" as a whole')
         if not tried_before:
             s["tried"].append(letter)
@@ -330,14 +330,14 @@ class Player:
 
     def heard_right(self, text, source, parts, word):
         self.expect(parts["a1"] == word, f'"{text}" for the word {word}')
-        self.expect(same(text, self.tr(source, None, word, self.said_places(list(word)))),
+        self.expect(same(text, self.tr(source, word, self.said_places(list(word)))),
                     f'"{text}": the places of {word}')
         self.found.append(word)
 
     def solve(self, s, word, right):
         t = self.tr
         check = t.caption("Check")
-        prompt = t("Type the whole word, then press %1", None, check)
+        prompt = t("Type the whole word, then press %1", check)
         # The focus is on Solve while letters are guessed: Space clicks it, and Enter too
         # (a wrong answer is begun with Enter). The key counts as an attempt and as a
         # character tried, as every key typed while guessing does.
@@ -366,7 +366,7 @@ class Player:
         else:
             places = self.places_of(parts["a1"])
             self.expect(places == s["places"] and same(text, self.tr(
-                source, None, self.said_places(places), self.hidden_text(places))),
+                source, self.said_places(places), self.hidden_text(places))),
                 f'"{text}" after {self.said_places(s["places"])}')
             self.ear.settle(0.8)
 

@@ -130,13 +130,9 @@ class Texts:
             raise Deaf(f'no translation of "{source}" ({context})')
         return forms
 
-    def __call__(self, source, n=None, *args, context="SpokenOutcome"):
-        """The text with its count (%n) and its arguments (%1, %2...) put in."""
-        forms = self.forms(source, context)
-        # German and English: one form for 1, another for every other count.
-        text = forms[0 if n == 1 or len(forms) == 1 else 1]
-        if n is not None:
-            text = text.replace("%n", str(n))
+    def __call__(self, source, *args, context="SpokenOutcome"):
+        """The text with its arguments (%1, %2...) put in."""
+        text = self.forms(source, context)[0]
         return re.sub(r"%(\d)", lambda m: args[int(m.group(1)) - 1], text)
 
     def caption(self, source):
@@ -144,14 +140,12 @@ class Texts:
         return self(source, context="Quorble").strip()
 
     def patterns(self, source):
-        """Every form of a text as a whole line: %n a number, %1, %2... any text."""
+        """Every form of a text as a whole line, %1, %2... any text in it."""
         result = []
         for form in self.forms(source):
             out = ""
-            for part in re.split(r"(%\d|%n)", form):
-                if part == "%n":
-                    out += r"(?P<n>\d+)"
-                elif re.fullmatch(r"%\d", part):
+            for part in re.split(r"(%\d)", form):
+                if re.fullmatch(r"%\d", part):
                     out += f"(?P<a{part[1]}>.+?)"
                 else:
                     out += re.escape(part)
