@@ -108,7 +108,9 @@ private slots:
         QStringList& told = a.told;
         click(widget<QPushButton>(*app, app->form().ButtonStart));
         QCOMPARE(told, QStringList()); // said once the handler is over, not in its middle
-        QTRY_COMPARE(told, QStringList{"Word to guess, 5 letters, all hidden"});
+        // Waited for as QTRY_COMPARE would: Qt 6.8's QTRY_* narrow their timeout to int.
+        QVERIFY(QTest::qWaitFor([&told] { return !told.isEmpty(); }));
+        QCOMPARE(told, QStringList{"Word to guess, 5 letters, all hidden"});
         // One key at a time, as a player's keys come.
         const QStringList keys{"a", "z", "A"};
         const QStringList said{"a is in the word, 4 letters hidden",
@@ -116,7 +118,8 @@ private slots:
                                "a was tried before, 4 letters hidden"};
         for (int i = 0; i < keys.size(); ++i) {
             type(keys[i]);
-            QTRY_COMPARE(told.size(), i + 2);
+            QVERIFY(QTest::qWaitFor([&told, i] { return told.size() >= i + 2; }));
+            QCOMPARE(told.size(), i + 2);
             QCOMPARE(told.last(), said[i]);
         }
         QTest::qWait(100);
@@ -136,12 +139,11 @@ private slots:
         Announcements a;
         const QStringList& told = a.told;
         chooseMenu(*app, {QStringLiteral("Help"), QStringLiteral("About")});
-        QTRY_VERIFY(told.contains(
-            QStringLiteral("About Quorble. Quorble \"Guess the word\", version 1.0 (2017)")));
+        const QString about =
+            QStringLiteral("About Quorble. Quorble \"Guess the word\", version 1.0 (2017)");
+        QVERIFY(QTest::qWaitFor([&told, &about] { return told.contains(about); }));
         QTest::qWait(100);
-        QCOMPARE(told.count(QStringLiteral(
-                     "About Quorble. Quorble \"Guess the word\", version 1.0 (2017)")),
-                 1);
+        QCOMPARE(told.count(about), 1);
     }
 };
 
