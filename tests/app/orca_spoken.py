@@ -5,8 +5,9 @@
   orca_spoken.py LOG STEPS --check EXPECTED
                                      checks the lines EXPECTED holds, one a line as the
                                      step's name, a tab and a pattern (fnmatch: * for any
-                                     text): each said once in all, after its step began
-                                     and after the one before it; exit status 1 if not
+                                     text; a final full stop may be left out): each said
+                                     once in all, after its step began and after the
+                                     one before it; exit status 1 if not
 
 STEPS holds one line per step: the time it began (HH:MM:SS.ffffff, as the log's lines
 begin) and its name. A line is a step's when Orca spoke it after the step began and before
@@ -53,6 +54,11 @@ def steps(path):
         return [(seconds(t), name) for t, _, name in (l.rstrip("\n").partition(" ") for l in f)]
 
 
+def unstopped(text):
+    """Without a final full stop, which Orca 43 adds to what it is told and Orca 48 does not."""
+    return text[:-1] if text.endswith(".") else text
+
+
 def check(lines, marks, path):
     began = {name: start for start, name in marks}
     failures = []
@@ -60,7 +66,8 @@ def check(lines, marks, path):
     with open(path, encoding="utf-8") as f:
         for entry in f:
             name, _, pattern = entry.rstrip("\n").partition("\t")
-            found = [i for i, (_, text) in enumerate(lines) if fnmatch.fnmatchcase(text, pattern)]
+            found = [i for i, (_, text) in enumerate(lines)
+                     if fnmatch.fnmatchcase(unstopped(text), unstopped(pattern))]
             if len(found) != 1:
                 failures.append(f'"{pattern}" was said {len(found)} times, not once')
                 continue
