@@ -108,9 +108,7 @@ private slots:
         QStringList& told = a.told;
         click(widget<QPushButton>(*app, app->form().ButtonStart));
         QCOMPARE(told, QStringList()); // said once the handler is over, not in its middle
-        // Waited for as QTRY_COMPARE would: Qt 6.8's QTRY_* narrow their timeout to int.
-        QVERIFY(QTest::qWaitFor([&told] { return !told.isEmpty(); }));
-        QCOMPARE(told, QStringList{"Word to guess, 5 letters, all hidden"});
+        QTRY_COMPARE(told, QStringList{"Word to guess, 5 letters, all hidden"});
         // One key at a time, as a player's keys come.
         const QStringList keys{"a", "z", "A"};
         const QStringList said{"a is in the word, 4 letters hidden",
@@ -118,8 +116,7 @@ private slots:
                                "a was tried before, 4 letters hidden"};
         for (int i = 0; i < keys.size(); ++i) {
             type(keys[i]);
-            QVERIFY(QTest::qWaitFor([&told, i] { return told.size() >= i + 2; }));
-            QCOMPARE(told.size(), i + 2);
+            QTRY_COMPARE(told.size(), i + 2);
             QCOMPARE(told.last(), said[i]);
         }
         QTest::qWait(100);
@@ -139,11 +136,12 @@ private slots:
         Announcements a;
         const QStringList& told = a.told;
         chooseMenu(*app, {QStringLiteral("Help"), QStringLiteral("About")});
-        const QString about =
-            QStringLiteral("About Quorble. Quorble \"Guess the word\", version 1.0 (2017)");
-        QVERIFY(QTest::qWaitFor([&told, &about] { return told.contains(about); }));
+        QTRY_VERIFY(told.contains(
+            QStringLiteral("About Quorble. Quorble \"Guess the word\", version 1.0 (2017)")));
         QTest::qWait(100);
-        QCOMPARE(told.count(about), 1);
+        QCOMPARE(told.count(QStringLiteral(
+                     "About Quorble. Quorble \"Guess the word\", version 1.0 (2017)")),
+                 1);
     }
 };
 

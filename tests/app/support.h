@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "mainwindow.h"
+#include "qtry.h"
 #include "scratchdir.h"
 
 #include <QMessageBox>
