@@ -186,7 +186,7 @@ std::size_t readBytes(const std::vector<std::string>& files) {
     std::size_t total = 0;
     for (const std::string& name : files) {
         int fd = ::open(name.c_str(), O_RDONLY);
-        struct stat info {};
+        struct stat info = {};
         if (fd < 0 || ::fstat(fd, &info) != 0)
             throw std::runtime_error("cannot read " + name);
         std::string bytes(static_cast<std::size_t>(info.st_size), '\0');

@@ -17,6 +17,9 @@ namespace quorble::ui {
 
 HelpWindow::HelpWindow(THelpForm& model, GameGuard& guard, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model), guard_(guard) {
+    // A window of its own, known by its caption, where Qt's plain widget would be a filler:
+    // set first, as Qt 6.8 makes the window's accessible object when its title is set.
+    setAccessibleRole(*this, QAccessible::Window);
     setObjectName(QStringLiteral("HelpForm"));
     setWindowTitle(translated(model_.Caption));
     // Only the main window's closing ends the program.
@@ -26,9 +29,7 @@ HelpWindow::HelpWindow(THelpForm& model, GameGuard& guard, QWidget* parent)
     resize(model_.ClientWidth, model_.ClientHeight);
     move(model_.Left, model_.Top);
     binder_ = std::make_unique<FormBinder>(*this, *this, model_, guard_);
-    // A window of its own, known by its caption, where Qt's plain widget would be a filler;
-    // its text a document to be read line by line.
-    setAccessibleRole(*this, QAccessible::Window);
+    // The help text a document to be read line by line.
     setAccessibleRole(*helpText(), QAccessible::Document);
     helpText()->setAccessibleName(translated(QT_TRANSLATE_NOOP("Quorble", "Help text")));
 

@@ -226,12 +226,12 @@ int ByteFile::open(const std::string& path) {
         const int error = errno;
         // A socket, or a device without its driver, cannot be opened at all ("No such
         // device or address"): it is no regular file, as a FIFO is not.
-        struct stat info {};
+        struct stat info = {};
         if (error == ENXIO && ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
             return NotRegularFile;
         return error;
     }
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(fd, &info) != 0) {
         int error = errno;
         ::close(fd);
@@ -247,7 +247,7 @@ int ByteFile::open(const std::string& path) {
 }
 
 int lookUp(const std::string& path) {
-    struct stat info {};
+    struct stat info = {};
     return ::lstat(path.c_str(), &info) == 0 ? 0 : errno;
 }
 

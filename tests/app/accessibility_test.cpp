@@ -2,6 +2,7 @@
 // spoken name of every control, and the word field's count of hidden letters during play.
 #include "support.h"
 
+#include "helpwindow.h"
 #include "style.h"
 
 #include <QAccessible>
@@ -164,6 +165,23 @@ private slots:
 
         chooseMenu(*app, {"Game", "New"});
         QCOMPARE(description(*app), QString());
+    }
+
+    // With a screen reader on from the start, as a player who needs one has it, each window
+    // is the window named by its caption, not a plain part of the screen.
+    void theWindowsAreWindowsToAScreenReaderOnFromTheStart() {
+        QAccessible::setActive(true);
+        auto app = startGame();
+        const std::vector<std::pair<QWidget*, QString>> windows = {
+            {&app->mainWindow(), app->mainWindow().windowTitle()},
+            {&app->helpWindow(), QStringLiteral("Quorble Help")}};
+        for (const auto& [window, title] : windows) {
+            QAccessibleInterface* iface = accessible(window);
+            QVERIFY(iface);
+            QCOMPARE(iface->role(), QAccessible::Window);
+            QCOMPARE(iface->text(QAccessible::Name), title);
+        }
+        QAccessible::setActive(false);
     }
 };
 

@@ -1,9 +1,15 @@
-"""What the AT-SPI tests share: finding the program on the accessibility bus and walking
-its tree."""
+"""What the AT-SPI tests share: finding the program on the accessibility bus, walking its
+tree and naming roles."""
 
 import time
 
 import pyatspi
+
+
+def role_name(node):
+    """The role's name as pyatspi's own table spells it, the same with every at-spi2-core
+    (2.56 calls a push button "button", where 2.46 says "push button")."""
+    return pyatspi.role.ROLE_NAMES.get(node.getRole(), node.getRoleName())
 
 
 def walk(node):

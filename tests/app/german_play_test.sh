@@ -33,30 +33,7 @@ title=$(xdotool getwindowname "$window")
 [ "$title" = "Quorble „Rate das Wort“" ] || fail "the window's title is \"$title\""
 
 # Where the screen shows the button named Start, as the accessibility tree places it.
-centre=$("$python" - <<'PY'
-import sys, time
-import pyatspi
-deadline = time.monotonic() + 20
-while time.monotonic() < deadline:
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in (desktop.getChildAtIndex(i) for i in range(desktop.childCount)):
-        if app is None or app.name != "quorble":
-            continue
-        stack = [app]
-        while stack:
-            node = stack.pop()
-            if node is None:
-                continue
-            if node.getRoleName() == "push button" and node.name == "Start":
-                e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                if e.width > 0:
-                    print(e.x + e.width // 2, e.y + e.height // 2)
-                    sys.exit(0)
-            stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-    time.sleep(0.2)
-sys.exit(1)
-PY
-) || fail "no button named Start on screen"
+centre=$("$python" "$listing" --where "push button:Start") || fail "no button named Start on screen"
 xdotool windowfocus --sync "$window" 2>/dev/null
 # shellcheck disable=SC2086
 xdotool mousemove --sync $centre click 1

@@ -24,7 +24,7 @@ import time
 
 import pyatspi
 
-from accessible_tree import find_app, walk
+from accessible_tree import find_app, role_name, walk
 
 
 def xdotool(*args):
@@ -43,14 +43,14 @@ class Game:
 
     def button(self, *names):
         for node in self.nodes():
-            if node.getRoleName() == "push button" and node.name in names:
+            if role_name(node) == "push button" and node.name in names:
                 return node
         return None
 
     def field(self, name):
         # By name alone: a read-only field may show another role than an editable one.
         for node in self.nodes():
-            if node.name == name and node.getRoleName() != "label":
+            if node.name == name and role_name(node) != "label":
                 return node
         return None
 

@@ -20,7 +20,7 @@ import time
 
 import pyatspi
 
-from accessible_tree import find_app
+from accessible_tree import find_app, role_name
 
 CONTROLS = {
     "push button", "radio button", "check box", "text", "label", "scroll bar", "menu bar",
@@ -67,7 +67,7 @@ def controls(node, ancestors=()):
         r = rect(child)
         if r is None or r[2] <= 0 or r[3] <= 0:
             continue
-        if child.getRoleName() in CONTROLS:
+        if role_name(child) in CONTROLS:
             yield child, ancestors
         yield from controls(child, ancestors + (child,))
 
@@ -75,7 +75,7 @@ def controls(node, ancestors=()):
 def scroll_bars(window):
     bars = []
     for node, _ in controls(window):
-        if node.getRoleName() == "scroll bar":
+        if role_name(node) == "scroll bar":
             try:
                 bars.append(node.queryValue())
             except NotImplementedError:
@@ -84,7 +84,7 @@ def scroll_bars(window):
 
 
 def label(node):
-    return f'{node.getRoleName()} "{node.name}"'
+    return f'{role_name(node)} "{node.name}"'
 
 
 def main():
@@ -131,7 +131,7 @@ def main():
             if bars and position != "as shown":
                 time.sleep(0.3)
             for node, ancestors in controls(window, (window,)):
-                key = (node.getRoleName(), node.name, node.getIndexInParent(),
+                key = (role_name(node), node.name, node.getIndexInParent(),
                        tuple(a.getIndexInParent() for a in ancestors))
                 r = rect(node)
                 if inside(r, screen) and all(inside(r, rect(a)) for a in ancestors

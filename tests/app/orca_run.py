@@ -28,7 +28,15 @@ if Gdk.Display.get_default() is None:
 
 from orca import orca  # noqa: E402
 
-manager = orca.getSettingsManager()
+# Orca 48 renamed its settings calls; Orca 43 has the old names.
+if hasattr(orca, "getSettingsManager"):
+    manager = orca.getSettingsManager()
+    prefs_dir = manager.getPrefsDir
+else:
+    from orca import settings_manager
+
+    manager = settings_manager.get_manager()
+    prefs_dir = manager.get_prefs_dir
 manager.activate(None, {})
-sys.path.insert(0, manager.getPrefsDir())
+sys.path.insert(0, prefs_dir())
 sys.exit(orca.main())

@@ -5,9 +5,10 @@
   orca_spoken.py LOG STEPS --check EXPECTED
                                      checks the lines EXPECTED holds, one a line as the
                                      step's name, a tab and a pattern (fnmatch: * for any
-                                     text): each said once after its step began (until
-                                     a later step expects it again) and after the one
-                                     before it; exit status 1 if not
+                                     text; a final full stop may be left out): each said
+                                     once after its step began (until a later step
+                                     expects it again) and after the one before it;
+                                     exit status 1 if not
 
 STEPS holds one line per step: the time it began (HH:MM:SS.ffffff, as the log's lines
 begin) and its name. A line is a step's when Orca spoke it after the step began and before
@@ -83,6 +84,11 @@ def steps(path):
         return [(seconds(t), name) for t, _, name in (l.rstrip("\n").partition(" ") for l in f)]
 
 
+def unstopped(text):
+    """Without a final full stop, which Orca 43 adds to what it is told and Orca 48 does not."""
+    return text[:-1] if text.endswith(".") else text
+
+
 def check(lines, marks, path):
     began = {name: start for start, name in marks}
     with open(path, encoding="utf-8") as f:
@@ -95,11 +101,10 @@ def check(lines, marks, path):
         start = began[name]
         end = min((began[later] for later, again in expected[n + 1:] if again == pattern),
                   default=float("inf"))
-        found = [i for i, (t, text) in enumerate(lines)
-                 if start <= t < end and fnmatch.fnmatchcase(text, pattern)]
+        said = [fnmatch.fnmatchcase(unstopped(text), unstopped(pattern)) for _, text in lines]
+        found = [i for i, (t, _) in enumerate(lines) if said[i] and start <= t < end]
         if len(found) != 1:
-            if not found and any(t < start and fnmatch.fnmatchcase(text, pattern)
-                                 for t, text in lines):
+            if not found and any(said[i] and t < start for i, (t, _) in enumerate(lines)):
                 failures.append(f'"{pattern}" was said before "{name}"')
             else:
                 failures.append(f'"{pattern}" was said {len(found)} times, not once')

@@ -71,6 +71,24 @@ void click(QWidget* widget) {
 
 namespace {
 
+// Qt 6.8's menus take no click before the pointer has moved since they opened.
+void pointAndClick(QWidget& widget, QPoint at) {
+    QTest::mouseMove(&widget, at);
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, at);
+}
+
+} // namespace
+
+void clickItem(QMenuBar& bar, QAction* item) {
+    pointAndClick(bar, bar.actionGeometry(item).center());
+}
+
+void clickItem(QMenu& menu, QAction* item) {
+    pointAndClick(menu, menu.actionGeometry(item).center());
+}
+
+namespace {
+
 QAction* find(const QList<QAction*>& actions, const QString& text) {
     for (QAction* a : actions)
         if (a->text() == text)
@@ -87,7 +105,7 @@ void chooseMenu(Application& app, const QStringList& path) {
         qWarning("no menu %s", qPrintable(path.front()));
         return;
     }
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+    clickItem(*bar, top);
     QMenu* menu = top->menu();
     for (qsizetype i = 1; i < path.size(); ++i) {
         QAction* item = find(menu->actions(), path[i]);
@@ -96,7 +114,7 @@ void chooseMenu(Application& app, const QStringList& path) {
             menu->hide();
             return;
         }
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        clickItem(*menu, item);
         if (item->menu())
             menu = item->menu();
     }

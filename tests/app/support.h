@@ -3,6 +3,7 @@
 #include "application.h"
 #include "mainwindow.h"
 #include "moveoutcome.h"
+#include "qtry.h"
 #include "scratchdir.h"
 
 #include <QMessageBox>
@@ -18,6 +19,8 @@
 #include <vector>
 
 class QAction;
+class QMenu;
+class QMenuBar;
 class QWidget;
 
 namespace testing_app {
@@ -44,6 +47,9 @@ void type(const QString& text);
 void clearField();
 // A mouse click in the middle of a widget.
 void click(QWidget* widget);
+// Clicks a menu bar's or a menu's item as a player does: the pointer moves onto it first.
+void clickItem(QMenuBar& bar, QAction* item);
+void clickItem(QMenu& menu, QAction* item);
 // Opens the menus along `path` by clicking them ("Game", "Reset") and clicks the last item.
 void chooseMenu(Application& app, const QStringList& path);
 

@@ -19,7 +19,7 @@ import time
 
 import pyatspi
 
-from accessible_tree import find_app, walk
+from accessible_tree import find_app, role_name, walk
 
 MAIN = 'Quorble "Guess the word"'
 # What the popup must leave visible: the menu bar and the game options with their labels.
@@ -42,7 +42,7 @@ def showing(node):
 def choose(app, menu, item):
     for node in walk(app):
         parent = node.parent
-        if (node.getRoleName() == "menu item" and node.name == item and parent is not None
+        if (role_name(node) == "menu item" and node.name == item and parent is not None
                 and parent.parent is not None and parent.parent.name == menu):
             node.queryAction().doAction(0)
             return True
@@ -123,7 +123,7 @@ def main():
         failed = True
     found = set()
     for node in walk(main_frame):
-        role = node.getRoleName()
+        role = role_name(node)
         if not showing(node) or not (role == "menu bar" or node.name in OPTIONS):
             continue
         x, y, w, h = extents(node)

@@ -115,13 +115,13 @@ public:
         findPath(form().MainMenu1, item, path);
         QMenuBar* bar = app_->mainWindow().menuBar();
         QAction* top = app_->mainWindow().actionFor(*path.front());
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+        clickItem(*bar, top);
         QMenu* menu = app_->mainWindow().menuFor(*path.front());
         for (std::size_t i = 1; i < path.size(); ++i) {
             if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
                 qWarning("a menu did not open");
             QAction* action = app_->mainWindow().actionFor(*path[i]);
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            clickItem(*menu, action);
             if (QMenu* sub = app_->mainWindow().menuFor(*path[i]))
                 menu = sub;
         }

@@ -43,8 +43,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # One package name a line, without version constraints; alternatives ("a | b") count as named.
 depends_names=$(echo "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//')
+# Debian 13 renamed libraries for 64-bit time ("t64"): either name is the library.
 for lib in libqt6core6 libqt6widgets6 libc6 libstdc++6; do
-    echo "$depends_names" | grep -Fxq "$lib" || fail "Depends does not name $lib"
+    echo "$depends_names" | grep -Fxq -e "$lib" -e "${lib}t64" || fail "Depends does not name $lib"
 done
 
 # Nothing outside /usr, nothing under /usr/local: the package is installed by dpkg.

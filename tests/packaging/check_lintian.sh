@@ -2,9 +2,11 @@
 # Debian's own checks of the built package: check_lintian.sh DEB_DIR
 # lintian, with informational and pedantic tags shown, must report no tag at all (what is
 # overridden in the package says why in its override file), and hardening-check must find
-# every hardening feature in the program. Control-flow marks are not asked for: Debian 12's
-# C start-up files carry none, so no program linked there can have them, and Debian 12 does
-# not build its own packages with them. Skipped (77) without lintian or devscripts.
+# every hardening feature in the program. Control-flow marks are not asked for, nor the
+# branch protection that Debian 13's hardening-check reads from the same marks: the C
+# start-up files of Debian 12 and 13 carry none, so no program linked there can have them,
+# even built with -fcf-protection as Debian 13 builds. Skipped (77) without lintian or
+# devscripts.
 . "$(dirname "$0")/one_deb.sh"
 deb=$(one_deb "$1") || exit $?
 for tool in lintian hardening-check; do
@@ -22,5 +24,9 @@ fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 dpkg-deb -x "$deb" "$scratch" || exit 1
-hardening-check --nocfprotection "$scratch/usr/bin/quorble" || { echo "FAIL: hardening-check"; status=1; }
+# Debian 12's hardening-check knows no branch protection.
+unmarked=--nocfprotection
+hardening-check --help 2>&1 | grep -q -- --nobranchprotection && unmarked="$unmarked --nobranchprotection"
+# shellcheck disable=SC2086
+hardening-check $unmarked "$scratch/usr/bin/quorble" || { echo "FAIL: hardening-check"; status=1; }
 exit $status
