@@ -178,6 +178,9 @@ private slots:
         QTest::newRow("link") << QStringLiteral("<a href=\"%1\">link</a>");
     }
     void markupFolderShownAsItStands() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows names hold no < > or \": no folder there is named like markup");
+#endif
         QFETCH(QString, markup);
         ScratchDir dir;
         const QString picture = QString::fromStdString((dir.path() / "picture.png").string());
