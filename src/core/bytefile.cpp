@@ -215,7 +215,7 @@ int ByteFile::open(const std::string& path) {
     close();
     // The kind first, through any link: a device, a FIFO or a socket is refused unopened,
     // as opening some devices does something (a tape rewinds, a modem dials).
-    struct stat kind {};
+    struct stat kind = {};
     if (::stat(path.c_str(), &kind) != 0)
         return errno;
     if (!S_ISREG(kind.st_mode))

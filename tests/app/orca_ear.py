@@ -40,7 +40,12 @@ import subprocess
 import sys
 import traceback
 
-from orca import chnames, messages
+from orca import messages
+
+try:
+    from orca.chnames import getCharacterName  # Orca 43
+except ImportError:
+    from orca.mathsymbols import getCharacterName  # Orca 48 names characters there
 from orca_hearing import Deaf, Ear, Texts, same
 
 # Letters in the order a child tries them: the vowels first.
@@ -399,7 +404,7 @@ class Player:
         of them as Orca counts them, cannot be made out: only the word's own hyphens may
         be said."""
         # Orca's own words, in its language, for a row of a character.
-        dashes = re.escape(messages.repeatedCharCount(chnames.getCharacterName("-"), 7))
+        dashes = re.escape(messages.repeatedCharCount(getCharacterName("-"), 7))
         row = re.compile(dashes.replace("7", r"\d+"))
         for text in sorted(set(t for t in self.ear.said(since)
                                if t.count("-") > word.count("-") or row.search(t))):
