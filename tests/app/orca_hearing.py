@@ -55,8 +55,10 @@ class Ear:
         if not match:
             return
         text = shown(match.group(2))
-        # A key or a character echoed is logged with a blank before its voice.
-        echo = entry[match.end(2) + 1:].startswith(" {")
+        # A key or a character echoed is logged with a blank before its voice; Orca 48
+        # writes a blank before every voice, and one that names no family for an echo.
+        voice = entry[match.end(2) + 1:]
+        echo = voice.startswith(" {") and "'family'" not in voice
         self.heard.append((text, echo))
         self.transcript.append("  " + text)
 

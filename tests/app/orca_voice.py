@@ -6,7 +6,8 @@
                                      a tab and a pattern (fnmatch: * for any text): some
                                      utterance matches the pattern, and every one that does
                                      was spoken in that language (its dialect aside: "de"
-                                     holds "de-de"); exit status 1 if not
+                                     holds "de-de"; "c", the C locale's, is "en"); exit
+                                     status 1 if not
 
 The language is the one speech-dispatcher reports back as Orca speaks ("SD ... language
 en-us"), which picks the synthesizer's voice: what the listener hears.
@@ -30,6 +31,13 @@ def utterances(path):
             yield language.group(1), " ".join(text.split())
 
 
+def base_language(spoken):
+    """The language without its dialect; the C locale's, which Orca 48 reports as "c", is
+    English: the C locale's texts are the untranslated ones."""
+    language = spoken.split("-")[0].split("_")[0].lower()
+    return "en" if language in ("c", "posix") else language
+
+
 def check(said, path):
     failures = []
     with open(path, encoding="utf-8") as f:
@@ -38,7 +46,7 @@ def check(said, path):
             found = [spoken for spoken, text in said if fnmatch.fnmatchcase(text, pattern)]
             if not found:
                 failures.append(f'"{pattern}" was not spoken')
-            wrong = sorted({s for s in found if s.split("-")[0] != language})
+            wrong = sorted({s for s in found if base_language(s) != language})
             if wrong:
                 failures.append(f'"{pattern}" was spoken in {", ".join(wrong)}, not {language}')
     for failure in failures:

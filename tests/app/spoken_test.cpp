@@ -19,14 +19,46 @@ Q_DECLARE_METATYPE(MoveOutcome)
 
 namespace {
 
-// The announcements made, each as the name of a notification when it came into view.
+// The announcements made: where the platform announces, each announcement event, from the
+// window it was made for; before that, the name of each notification as it came into view.
 class Announcements : public QObject {
 public:
-    Announcements() { qApp->installEventFilter(this); }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    Announcements() {
+        current = this;
+        wasActive_ = QAccessible::isActive();
+        // Events go to the handler only while a screen reader is said to listen. Offscreen
+        // there is no bridge to pass them on to.
+        QAccessible::setActive(true);
+        previous_ = QAccessible::installUpdateHandler(&Announcements::update);
+    }
+    ~Announcements() override {
+        QAccessible::installUpdateHandler(previous_);
+        QAccessible::setActive(wasActive_);
+        current = nullptr;
+    }
+#else
+    Announcements() {
+        qApp->installEventFilter(this);
+    }
+#endif
     QStringList told;
-    QList<QPointer<QWidget>> tellers;
+    QList<QPointer<QObject>> tellers;
 
 protected:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    static void update(QAccessibleEvent* event) {
+        if (current && event->type() == QAccessible::Announcement) {
+            current->told << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+            current->tellers << event->object();
+        }
+        if (current && current->previous_)
+            current->previous_(event);
+    }
+    static inline Announcements* current = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
+    bool wasActive_ = false;
+#else
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* w = qobject_cast<QWidget*>(object);
         if (event->type() == QEvent::Show && w &&
@@ -39,16 +71,10 @@ protected:
         }
         return false;
     }
+#endif
 };
 
 } // namespace
-
-// Where the platform announces, there is no notification to watch.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-#define SKIP_WHERE_PLATFORM_ANNOUNCES() QSKIP("the platform announces")
-#else
-#define SKIP_WHERE_PLATFORM_ANNOUNCES()
-#endif
 
 class SpokenTest : public QObject {
     Q_OBJECT
@@ -146,7 +172,6 @@ private slots:
     void eachMoveIsToldOnceAndShowsNothing() {
         ScratchDir dir;
         dir.write("L_n.txt", "mango\n");
-        SKIP_WHERE_PLATFORM_ANNOUNCES();
         auto app = startGame();
         Announcements a;
         QStringList& told = a.told;
@@ -168,12 +193,19 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(told.size(), 4); // and nothing more
         QVERIFY(!a.tellers.isEmpty());
-        // Of no size, never seen; kept showing a moment for a screen reader that is late to
-        // it, then gone.
-        for (QWidget* w : a.tellers) {
+        for (const QPointer<QObject>& teller : a.tellers) {
+            QVERIFY(teller);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            // Told for the window itself: nothing was made to be shown.
+            QCOMPARE(teller.data(), static_cast<QObject*>(&app->mainWindow()));
+#else
+            // Of no size, never seen; kept showing a moment for a screen reader that is late
+            // to it, then gone.
+            auto* w = qobject_cast<QWidget*>(teller.data());
             QVERIFY(w);
             QCOMPARE(w->size(), QSize(0, 0));
             QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 5000);
+#endif
         }
     }
 
@@ -182,7 +214,6 @@ private slots:
     void aKeyOnAButtonTellsWhatTheButtonDidAndF5TellsTheStanding() {
         ScratchDir dir;
         dir.write("L_n.txt", "ab\ncd\n");
-        SKIP_WHERE_PLATFORM_ANNOUNCES();
         auto app = startGame();
         Announcements a;
         QStringList& told = a.told;
@@ -211,7 +242,6 @@ private slots:
     // Close keeps the focus while the keys scroll the help text: the lines that came into
     // view are told, so that the text can be read again by ear.
     void scrollingTheHelpTellsTheLinesThatCameIntoView() {
-        SKIP_WHERE_PLATFORM_ANNOUNCES();
         auto app = startGame();
         Announcements a;
         QStringList& told = a.told;
@@ -235,7 +265,6 @@ private slots:
 
     // Help > About: the popup's title and text, once.
     void theAboutPopupIsTold() {
-        SKIP_WHERE_PLATFORM_ANNOUNCES();
         auto app = startGame();
         Announcements a;
         const QStringList& told = a.told;
