@@ -46,6 +46,15 @@ if(WIN32)
     string(REGEX REPLACE "^qt6-base " "" QUORBLE_QT_SOURCE_VERSION "${QUORBLE_QT_SOURCE_VERSION}")
     install(DIRECTORY "${_quorble_qt_licences}/" DESTINATION licences/qt6-base)
   endif()
+  # Qt's source as it was built, given out beside the packages: the README names its files.
+  file(GLOB _quorble_qt_source RELATIVE "${QUORBLE_WINDOWS_QT}/share/source/qt6-base"
+       "${QUORBLE_WINDOWS_QT}/share/source/qt6-base/qt6-base_*")
+  if(NOT _quorble_qt_source MATCHES "\\.dsc")
+    message(FATAL_ERROR "Qt's source not found in ${QUORBLE_WINDOWS_QT}/share/source/qt6-base "
+                        "(a Qt for Windows from scripts/build-windows-qt keeps it)")
+  endif()
+  list(SORT _quorble_qt_source)
+  list(JOIN _quorble_qt_source "\n      " QUORBLE_QT_SOURCE_FILES)
   # The commit built, whose source archive lies beside the packages (scripts/build-windows).
   execute_process(COMMAND git -C "${_quorble_root}" rev-parse HEAD OUTPUT_VARIABLE QUORBLE_COMMIT
                   OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE _quorble_git)
@@ -140,7 +149,6 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
        "German and Luxembourgish, as nouns, verbs and adjectives, with optional"
        "length limits. Made for children aged 6 and above; the window speaks"
        "English, German, French and Luxembourgish, following the desktop's language.")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/quorble/quorble")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Quorble")
 set(CPACK_PACKAGE_EXECUTABLES "quorble" "Quorble")
 set(CPACK_STRIP_FILES ON)
@@ -156,7 +164,6 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUORBLE_MAINTAINER}")
 # `cmake --install` and the package. Debian's section games would want it in /usr/games.
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CPACK_PACKAGE_HOMEPAGE_URL}")
 # dpkg-shlibdeps reads the libraries the program links (Qt 6, the C++ run-time, libc) and writes
 # the matching Depends line, with the versions of the system the package is built on.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -67,6 +67,13 @@ RequestExecutionLevel user
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "German"
 !insertmacro MUI_LANGUAGE "French"
+;  NSIS's Luxembourgish has no texts for the page that asks for whom to install: ours,
+;  defined before the language file, which takes a text already defined as its own.
+!define MULTIUSER_TEXT_INSTALLMODE_TITLE "Benotzer auswielen"
+!define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "Wielt d'Benotzer aus, fir déi Dir $(^NameDA) installéiere wëllt."
+!define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "Wielt aus, ob Dir $(^NameDA) nëmme fir Iech selwer oder fir all d'Benotzer vun dësem Computer installéiere wëllt. $(^ClickNext)"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "Installatioun fir all d'Benotzer vun dësem Computer"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "Installatioun nëmme fir mech"
 !insertmacro MUI_LANGUAGE "Luxembourgish"
 
 LangString ListsKept ${LANG_ENGLISH} "These word lists were changed after they were installed, so they were kept. This version's lists were put beside them, with .new added to the name:"
