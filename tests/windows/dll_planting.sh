@@ -22,11 +22,7 @@ source_dir=$(realpath "$1")
 planted=$(realpath "$2")
 control=$(realpath "$3")
 here=$(dirname "$(realpath "$0")")
-wine_run=$here/../../cmake/wine-run
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
+. "$here/wine_common.sh"
 delay_loaded=(authz d3d11 d3d9 dwmapi dxgi netapi32 userenv uxtheme version winmm wtsapi32)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -71,19 +67,8 @@ if [ -z "$window" ]; then
 fi
 xdotool windowactivate --sync "$window" >/dev/null 2>&1
 sleep 2
-xdotool key Escape
-xdotool mousemove --window "$window" 20 10 click 1
-sleep 1
-xdotool key Down Down Down Return
-status=124
-for _ in $(seq 1 30); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"
-    status=$?
-    break
-  fi
-  sleep 1
-done
+exit_by_menu "$window" "$pid"
+status=$?
 [ -f "$work/planted.log" ] && fail "quorble.exe loaded a planted DLL: $(cat "$work/planted.log")"
 [ "$status" -eq 0 ] || { kill "$pid" 2>/dev/null; fail "quorble.exe ended with status $status"; }
 # Wine's lines: Loaded L"C:\\windows\\system32\\uxtheme.dll" at ...: builtin

@@ -24,21 +24,10 @@ set -uo pipefail
 setup=$(realpath "$1")
 screenshot=${2:+$(realpath -m "$2")}
 here=$(dirname "$(realpath "$0")")
-wine_run=$here/../../cmake/wine-run
+. "$here/wine_common.sh"
 . "$here/../../scripts/x11-windows.sh"
 export QUORBLE_WINE_DISPLAY=$DISPLAY
-
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-wine_() { "$wine_run" "$@"; }
 unix_path() { wine_ winepath -u "$1" 2>/dev/null; }
-key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorble'
-reg_value() {
-  wine_ reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' |
-    sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
-}
 
 # --- 0. The Windows version and the installer's language ----------------------------------
 windows_version() { wine_ reg add 'HKCU\Software\Wine' /v Version /d "$1" /f >/dev/null 2>&1; }
@@ -183,19 +172,8 @@ xdotool windowactivate --sync "$window" >/dev/null 2>&1
 sleep 1
 
 # --- 4. Game > Exit -------------------------------------------------------------------------
-xdotool key Escape
-xdotool mousemove --window "$window" 20 10 click 1
-sleep 1
-xdotool key Down Down Down Return
-status=124
-for _ in $(seq 1 30); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"
-    status=$?
-    break
-  fi
-  sleep 1
-done
+exit_by_menu "$window" "$pid"
+status=$?
 [ "$status" -eq 0 ] || { kill "$pid" 2>/dev/null; fail "Game > Exit: status $status"; }
 echo "Game > Exit: exit code 0"
 

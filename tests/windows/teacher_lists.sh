@@ -13,17 +13,7 @@
 set -uo pipefail
 setup=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-wine_run=$here/../../cmake/wine-run
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-wine_() { "$wine_run" "$@"; }
-key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorble'
-reg_value() {
-  wine_ reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' |
-    sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
-}
+. "$here/wine_common.sh"
 sum() { sha256sum <"$1" | cut -d' ' -f1; }
 
 wine_ "$setup" /S || fail "the first install ended with status $?"
