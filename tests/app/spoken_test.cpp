@@ -23,23 +23,20 @@ namespace {
 // window it was made for; before that, the name of each notification as it came into view.
 class Announcements : public QObject {
 public:
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     Announcements() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Every accessibility event goes to the handler instead of the platform's bridge
+        // (offscreen there is none to pass them on to).
         current = this;
-        wasActive_ = QAccessible::isActive();
-        // Events go to the handler only while a screen reader is said to listen. Offscreen
-        // there is no bridge to pass them on to.
-        QAccessible::setActive(true);
         previous_ = QAccessible::installUpdateHandler(&Announcements::update);
+#else
+        qApp->installEventFilter(this);
+#endif
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     ~Announcements() override {
         QAccessible::installUpdateHandler(previous_);
-        QAccessible::setActive(wasActive_);
         current = nullptr;
-    }
-#else
-    Announcements() {
-        qApp->installEventFilter(this);
     }
 #endif
     QStringList told;
@@ -57,7 +54,6 @@ protected:
     }
     static inline Announcements* current = nullptr;
     QAccessible::UpdateHandler previous_ = nullptr;
-    bool wasActive_ = false;
 #else
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* w = qobject_cast<QWidget*>(object);
