@@ -7,6 +7,7 @@
 set -uo pipefail
 packages=$1
 commit=$2
+here=$(cd "$(dirname "$0")" && pwd)
 fail() {
   echo "FAIL: $*"
   exit 1
@@ -26,8 +27,8 @@ done
 
 archive=$(ls quorble-*-source.tar.gz)
 top=${archive%-source.tar.gz}
-listed=$(tar -tzf "$archive" | sed -n "s|^$top/||p" | grep -v '/$' | sort)
-committed=$(git -C "$(dirname "$0")" ls-tree -r --name-only "$commit" | sort)
+listed=$(tar -tzf "$archive" | sed -n "s|^$top/||p" | grep -v -e '/$' -e '^$' | sort)
+committed=$(git -C "$here" ls-tree -r --full-tree --name-only "$commit" | sort)
 [ "$listed" = "$committed" ] || fail "$archive does not hold the files of commit $commit"
 echo "source beside the packages: Qt's $dsc with its $(($(dcmd "$dsc" | wc -l) - 1)) files," \
   "$archive with the commit's $(echo "$committed" | wc -l) files, all named in $readme"
