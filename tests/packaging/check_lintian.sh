@@ -13,17 +13,25 @@ for tool in lintian hardening-check; do
     command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed; skipping"; exit 77; }
 done
 status=0
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+dpkg-deb -x "$deb" "$scratch" || exit 1
 echo "lintian --display-info --pedantic $(basename "$deb"):"
 report=$(lintian --display-info --pedantic "$deb" 2>&1)
 echo "$report"
+# Debian 13's lintian fails the package on any warning of AppStream's validator, which
+# warns there of the homepage the project does not have yet: the package's metadata is
+# judged instead by the validator itself, with the remarks kept on purpose accepted.
+validation='^W: quorble: appstream-metadata-validation-failed '
+if echo "$report" | grep -q "$validation"; then
+    sh "$(dirname "$0")/check_metainfo.sh" "$scratch"/usr/share/metainfo/*.metainfo.xml >/dev/null &&
+        report=$(echo "$report" | grep -v "$validation")
+fi
 if echo "$report" | grep -q '^[EWIPX]: '; then
     echo "FAIL: lintian reports the tags above"
     status=1
 fi
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-dpkg-deb -x "$deb" "$scratch" || exit 1
 # Debian 12's hardening-check knows no branch protection.
 unmarked=--nocfprotection
 hardening-check --help 2>&1 | grep -q -- --nobranchprotection && unmarked="$unmarked --nobranchprotection"
