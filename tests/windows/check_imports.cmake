@@ -8,7 +8,10 @@ set(system_dlls kernel32.dll msvcrt.dll user32.dll gdi32.dll advapi32.dll shell3
                 authz.dll comdlg32.dll d3d9.dll d3d11.dll dwmapi.dll dxgi.dll imm32.dll
                 netapi32.dll oleaut32.dll shcore.dll shlwapi.dll userenv.dll uxtheme.dll
                 version.dll winmm.dll wtsapi32.dll api-ms-win-core-synch-l1-2-0.dll
-                api-ms-win-core-winrt-l1-1-0.dll api-ms-win-core-winrt-string-l1-1-0.dll)
+                api-ms-win-core-winrt-l1-1-0.dll api-ms-win-core-winrt-string-l1-1-0.dll
+                # Qt 6.8's Gui: Direct3D 12 (part of Windows since Windows 10), Direct2D and
+                # DirectWrite (since Windows 7)
+                d2d1.dll d3d12.dll dwrite.dll)
 # With KNOWN_DLLS_ONLY, a program may import directly only Windows' KnownDLLs and API sets,
 # which never come from the program's folder; every DLL of DELAY_LOADED must be named in it
 # (its delay-import descriptors: GNU ld leaves the header's delay-import directory empty, so
