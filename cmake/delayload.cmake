@@ -14,10 +14,9 @@
 # Included once Qt is found: which DLLs Qt calls depends on its version.
 set(QUORBLE_DELAY_LOADED authz d3d11 d3d9 dwmapi dxgi netapi32 userenv uxtheme version winmm
                          wtsapi32)
-# Qt 6.8's Gui also calls Direct3D 12 (its GPU renderer) and, for its DirectWrite font
-# database, Direct2D and DirectWrite.
+# Qt 6.8's Gui also calls Direct3D 12 (its GPU renderer) and DirectWrite (its font database).
 if(Qt6_VERSION VERSION_GREATER_EQUAL 6.8)
-  list(APPEND QUORBLE_DELAY_LOADED d2d1 d3d12 dwrite)
+  list(APPEND QUORBLE_DELAY_LOADED d3d12 dwrite)
 endif()
 # For tests/windows/dll_planting.sh, which plants each of them.
 string(REPLACE ";" "\n" _quorble_delay_loaded "${QUORBLE_DELAY_LOADED}")
