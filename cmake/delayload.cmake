@@ -59,4 +59,11 @@ function(quorble_delay_load target)
   target_link_libraries(${target} PRIVATE delayimp)
   target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/windows/dllsearch.cpp)
   target_link_options(${target} PRIVATE LINKER:--entry=quorbleStartup)
+  # The helper writes each function's address, at its first call, into the table that
+  # dlltool's libraries keep in .idata, which GNU ld 2.44 (Debian 13) makes read-only: the
+  # first delay-loaded call would fault. Writable again, as ld 2.40 (Debian 12) leaves it.
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND ${CMAKE_OBJCOPY} --set-section-flags .idata=contents,alloc,load,data
+                             $<TARGET_FILE:${target}>
+                     VERBATIM)
 endfunction()
