@@ -59,11 +59,13 @@ function(quorble_delay_load target)
   target_link_libraries(${target} PRIVATE delayimp)
   target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/windows/dllsearch.cpp)
   target_link_options(${target} PRIVATE LINKER:--entry=quorbleStartup)
-  # The helper writes each function's address, at its first call, into the table that
-  # dlltool's libraries keep in .idata, which GNU ld 2.44 (Debian 13) makes read-only: the
-  # first delay-loaded call would fault. Writable again, as ld 2.40 (Debian 12) leaves it.
+  # The helper writes each address into .idata, which GNU ld 2.44 makes read-only
+  # (writable-idata.py): made writable once linked, and again once installed, after strip.
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(writable ${PROJECT_SOURCE_DIR}/cmake/writable-idata.py)
   add_custom_command(TARGET ${target} POST_BUILD
-                     COMMAND ${CMAKE_OBJCOPY} --set-section-flags .idata=contents,alloc,load,data
-                             $<TARGET_FILE:${target}>
-                     VERBATIM)
+                     COMMAND ${Python3_EXECUTABLE} ${writable} $<TARGET_FILE:${target}> VERBATIM)
+  install(CODE "execute_process(COMMAND \"${Python3_EXECUTABLE}\" \"${writable}\"
+                \"\${CMAKE_INSTALL_PREFIX}/${QUORBLE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${target}>\"
+                COMMAND_ERROR_IS_FATAL ANY)")
 endfunction()
