@@ -10,8 +10,17 @@
 # How: for each, a delay-import library of the same name (made by dlltool from the
 # functions MinGW-w64's import library has) in a folder searched before the system's, so
 # that Qt's own "-lversion" and the others link against it.
+#
+# Included once Qt is found: which DLLs Qt calls depends on its version.
 set(QUORBLE_DELAY_LOADED authz d3d11 d3d9 dwmapi dxgi netapi32 userenv uxtheme version winmm
                          wtsapi32)
+# Qt 6.8's Gui also calls Direct3D 12 (its GPU renderer) and DirectWrite (its font database).
+if(Qt6_VERSION VERSION_GREATER_EQUAL 6.8)
+  list(APPEND QUORBLE_DELAY_LOADED d3d12 dwrite)
+endif()
+# For tests/windows/dll_planting.sh, which plants each of them.
+string(REPLACE ";" "\n" _quorble_delay_loaded "${QUORBLE_DELAY_LOADED}")
+file(WRITE ${CMAKE_BINARY_DIR}/delay-loaded.txt "${_quorble_delay_loaded}\n")
 
 function(quorble_delay_load target)
   find_program(QUORBLE_DLLTOOL NAMES ${CMAKE_CXX_COMPILER_TARGET}-dlltool x86_64-w64-mingw32-dlltool
@@ -50,4 +59,13 @@ function(quorble_delay_load target)
   target_link_libraries(${target} PRIVATE delayimp)
   target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/windows/dllsearch.cpp)
   target_link_options(${target} PRIVATE LINKER:--entry=quorbleStartup)
+  # The helper writes each address into .idata, which GNU ld 2.44 makes read-only
+  # (writable-idata.py): made writable once linked, and again once installed, after strip.
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(writable ${PROJECT_SOURCE_DIR}/cmake/writable-idata.py)
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND ${Python3_EXECUTABLE} ${writable} $<TARGET_FILE:${target}> VERBATIM)
+  install(CODE "execute_process(COMMAND \"${Python3_EXECUTABLE}\" \"${writable}\"
+                \"\${CMAKE_INSTALL_PREFIX}/${QUORBLE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${target}>\"
+                COMMAND_ERROR_IS_FATAL ANY)")
 endfunction()

@@ -7,6 +7,7 @@
 #include "sync.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -34,12 +35,19 @@ private:
 };
 
 // A text laid out for a face this system may not have: the system's own fixed-width font
-// stands in for it at the same character height.
+// stands in for it at the same character height, or, where the system lacks that one too
+// (Wine has no Courier New), the first fixed-width family it has.
 QFont memoFont(const Memo& memo) {
     const QString face = QString::fromStdString(memo.FontName);
-    QFont font = QFontDatabase::families().contains(face)
-                     ? QFont(face)
-                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QStringList families = QFontDatabase::families();
+    QFont font =
+        families.contains(face) ? QFont(face) : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!QFontInfo(font).fixedPitch())
+        for (const QString& family : families)
+            if (QFontDatabase::isFixedPitch(family)) {
+                font = QFont(family);
+                break;
+            }
     font.setPixelSize(memo.Design.FontHeight);
     return font;
 }

@@ -269,6 +269,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QVERIFY(!f.Active);
         QCOMPARE(f.focused(), &f.WordLengthMax);
+#ifdef Q_OS_WIN
+        // Given back as a closing window gives it: under Wine 10 a program that asks for the
+        // focus back while its other window is still open mostly does not get it.
+        other.close();
+#endif
         app->mainWindow().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&app->mainWindow()));
         QVERIFY(f.Active);

@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace testing_app {
 
@@ -71,9 +73,42 @@ void click(QWidget* widget) {
 
 namespace {
 
-// Qt 6.8's menus take no click before the pointer has moved since they opened.
+// Whether the window system has told of the pointer at `at` of `widget`: the mouse move its
+// window gets from the platform (QTest's own mouse events go to the widget instead).
+class PointerWatch : public QObject {
+public:
+    PointerWatch(QWidget& widget, QPoint at)
+        : window_(widget.window()->windowHandle()), at_(widget.mapToGlobal(at)) {
+        if (window_)
+            window_->installEventFilter(this);
+    }
+    bool arrived() const { return arrived_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove &&
+            static_cast<QMouseEvent*>(event)->globalPosition().toPoint() == at_)
+            arrived_ = true;
+        return false;
+    }
+
+private:
+    QPointer<QWindow> window_;
+    QPoint at_;
+    bool arrived_ = false;
+};
+
+// Qt 6.8's menus take no click before the pointer has moved since they opened. A real window
+// system (Windows) tells of the move a while after the pointer is put there, so the click
+// waits for it, as a player's follows the pointer; and a pointer put into a window from
+// outside it is no move there, so it comes from beside the point.
 void pointAndClick(QWidget& widget, QPoint at) {
+    const PointerWatch watch(widget, at);
+    QTest::mouseMove(&widget, at - QPoint(1, 0));
     QTest::mouseMove(&widget, at);
+    if (!QTest::qWaitFor([&watch] { return watch.arrived(); }, 2000))
+        qWarning("the window system told of no pointer move to %d,%d of a %s", at.x(), at.y(),
+                 widget.metaObject()->className());
     QTest::mouseClick(&widget, Qt::LeftButton, {}, at);
 }
 

@@ -8,13 +8,16 @@ set(system_dlls kernel32.dll msvcrt.dll user32.dll gdi32.dll advapi32.dll shell3
                 authz.dll comdlg32.dll d3d9.dll d3d11.dll dwmapi.dll dxgi.dll imm32.dll
                 netapi32.dll oleaut32.dll shcore.dll shlwapi.dll userenv.dll uxtheme.dll
                 version.dll winmm.dll wtsapi32.dll api-ms-win-core-synch-l1-2-0.dll
-                api-ms-win-core-winrt-l1-1-0.dll api-ms-win-core-winrt-string-l1-1-0.dll)
+                api-ms-win-core-winrt-l1-1-0.dll api-ms-win-core-winrt-string-l1-1-0.dll
+                # Qt 6.8's: Direct3D 12 (part of Windows since Windows 10), DirectWrite (since
+                # Windows 7) and the device set-up functions (a KnownDLL)
+                d3d12.dll dwrite.dll setupapi.dll)
 # With KNOWN_DLLS_ONLY, a program may import directly only Windows' KnownDLLs and API sets,
 # which never come from the program's folder; every DLL of DELAY_LOADED must be named in it
 # (its delay-import descriptors: GNU ld leaves the header's delay-import directory empty, so
 # objdump does not list them).
 set(known_dlls advapi32.dll comdlg32.dll gdi32.dll imm32.dll kernel32.dll msvcrt.dll ole32.dll
-               oleaut32.dll shcore.dll shell32.dll shlwapi.dll user32.dll ws2_32.dll)
+               oleaut32.dll setupapi.dll shcore.dll shell32.dll shlwapi.dll user32.dll ws2_32.dll)
 foreach(program ${PROGRAMS})
   execute_process(COMMAND ${OBJDUMP} -p ${program} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
@@ -36,6 +39,13 @@ foreach(program ${PROGRAMS})
                           "would look for it in the program's folder first")
     endif()
   endforeach()
+  if(DELAY_LOADED)
+    execute_process(COMMAND ${OBJDUMP} -h ${program} OUTPUT_VARIABLE sections)
+    if(sections MATCHES "\\.idata [^\n]*\n[^\n]*READONLY")
+      message(FATAL_ERROR "${program}: its .idata, where the delay-load helper writes the "
+                          "functions' addresses, is read-only: the first delay-loaded call faults")
+    endif()
+  endif()
   foreach(dll ${DELAY_LOADED})
     file(STRINGS ${program} named REGEX "^${dll}\\.dll$")
     if(NOT named)

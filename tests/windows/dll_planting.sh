@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # DLLs planted beside quorble.exe and in the folder it is started from, under Wine on the X
 # display $DISPLAY (with a window manager), in the scratch prefix $WINEPREFIX:
-#   dll_planting.sh QUORBLE_FOLDER PLANTED.DLL CONTROL.EXE
+#   dll_planting.sh QUORBLE_FOLDER PLANTED.DLL CONTROL.EXE DELAY_LOADED.TXT
 # QUORBLE_FOLDER is the unpacked zip's folder; PLANTED.DLL (tests/windows/planted.cpp)
 # ends any process that loads it with status 77 and logs its path; CONTROL.EXE is a program
-# that imports version.dll directly (resource_test.exe).
+# that imports version.dll directly (resource_test.exe); DELAY_LOADED.TXT names the DLLs
+# quorble.exe delay-loads, one a line (the build's, from cmake/delayload.cmake).
 # Wine prefers its own system DLLs to any other; here it is told to prefer "native" ones
 # for every DLL quorble.exe delay-loads, as Windows treats every DLL that is not a
 # KnownDLL, so that a planted one would be taken wherever the search finds it first:
@@ -23,7 +24,8 @@ planted=$(realpath "$2")
 control=$(realpath "$3")
 here=$(dirname "$(realpath "$0")")
 . "$here/wine_common.sh"
-delay_loaded=(authz d3d11 d3d9 dwmapi dxgi netapi32 userenv uxtheme version winmm wtsapi32)
+mapfile -t delay_loaded <"$4"
+[ ${#delay_loaded[@]} -gt 0 ] || fail "$4 names no DLL to plant"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/program" "$work/current"
